@@ -1,0 +1,78 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace engine {
+
+// A stored value keeps its type: numbers, strings and booleans come back as
+// they were written.
+using Value = std::variant<double, std::string, bool>;
+
+class SaveStore {
+ public:
+  virtual ~SaveStore() = default;
+  virtual std::optional<Value> get(const std::string& key) const = 0;
+  // With saveNow the write is committed before this returns. Every caller in
+  // the app passes true.
+  virtual void set(const std::string& key, const Value& value, bool saveNow = true) = 0;
+  // Every key in key order (automation and tests).
+  virtual std::vector<std::pair<std::string, Value>> all() const = 0;
+};
+
+// The callers' conversion to a number: a number as it is, a numeric text by
+// its value ("1" is 1), true as 1, false as 0, anything else as fallback.
+double toNumber(const std::optional<Value>& v, double fallback = 0);
+inline double getNumber(const SaveStore& s, const std::string& key, double fallback = 0) {
+  return toNumber(s.get(key), fallback);
+}
+
+class MemoryStore final : public SaveStore {
+ public:
+  std::optional<Value> get(const std::string& key) const override;
+  void set(const std::string& key, const Value& value, bool saveNow = true) override;
+  std::vector<std::pair<std::string, Value>> all() const override;
+  int writes = 0;
+
+ private:
+  std::map<std::string, Value> values_;
+};
+
+// SQLite: one table of key, type and value, WAL journal.
+class SqliteStore final : public SaveStore {
+ public:
+  struct Opened {
+    std::unique_ptr<SqliteStore> store;
+    // Set when the file could not be used and was moved aside: what was wrong
+    // and where the old file now lies. The app prints it on the console.
+    std::string notice;
+  };
+  // Opens (or creates) the store at path. A file that is not a database, is
+  // damaged or is locked is renamed beside itself and a fresh store is made.
+  static Opened open(const std::filesystem::path& path);
+
+  ~SqliteStore() override;
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  std::optional<Value> get(const std::string& key) const override;
+  void set(const std::string& key, const Value& value, bool saveNow = true) override;
+  std::vector<std::pair<std::string, Value>> all() const override;
+
+  // The open connection, for services that keep tables of their own in the
+  // same database (the local leaderboard).
+  struct sqlite3* db() const { return db_; }
+
+ private:
+  explicit SqliteStore(struct sqlite3* db);
+  struct sqlite3* db_;
+  struct Statements;
+  std::unique_ptr<Statements> stmts_;
+};
+
+}  // namespace engine
