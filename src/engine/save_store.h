@@ -19,7 +19,8 @@ class SaveStore {
   virtual ~SaveStore() = default;
   virtual std::optional<Value> get(const std::string& key) const = 0;
   // With saveNow the write is committed before this returns. Every caller in
-  // the app passes true.
+  // the app passes true. A write that cannot be made throws std::runtime_error
+  // and leaves the stored value as it was.
   virtual void set(const std::string& key, const Value& value, bool saveNow = true) = 0;
   // Every key in key order (automation and tests).
   virtual std::vector<std::pair<std::string, Value>> all() const = 0;
@@ -54,6 +55,7 @@ class SqliteStore final : public SaveStore {
   };
   // Opens (or creates) the store at path. A file that is not a database, is
   // damaged or is locked is renamed beside itself and a fresh store is made.
+  // Throws std::runtime_error when no usable store can be made at path.
   static Opened open(const std::filesystem::path& path);
 
   ~SqliteStore() override;
@@ -66,12 +68,23 @@ class SqliteStore final : public SaveStore {
 
   // The open connection, for services that keep tables of their own in the
   // same database (the local leaderboard).
-  struct sqlite3* db() const { return db_; }
+  struct sqlite3* db() const {
+    return db_;
+  }
 
  private:
-  explicit SqliteStore(struct sqlite3* db);
-  struct sqlite3* db_;
   struct Statements;
+  // Only open() can name this, so only open() can build a store.
+  struct Token {
+    explicit Token() = default;
+  };
+
+ public:
+  // Takes ownership of db and its prepared statements.
+  SqliteStore(Token, struct sqlite3* db, std::unique_ptr<Statements> stmts);
+
+ private:
+  struct sqlite3* db_;
   std::unique_ptr<Statements> stmts_;
 };
 

@@ -1,0 +1,330 @@
+#include <sqlite3.h>
+
+#include <chrono>
+#include <limits>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
+#include <utility>
+
+#include "engine/save_store.h"
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Long enough to ride out a checkpoint, short enough that a store held by
+// another program does not stall the start.
+constexpr int kBusyTimeoutMs = 500;
+
+constexpr std::string_view kNumber = "number";
+constexpr std::string_view kString = "string";
+constexpr std::string_view kBoolean = "boolean";
+
+struct DbCloser {
+  // close_v2 waits for statements that other users of db() still hold.
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using DbPtr = std::unique_ptr<sqlite3, DbCloser>;
+
+struct StmtFinalizer {
+  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using StmtPtr = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
+
+// A finished statement must be reset so that it stops holding a read snapshot.
+class ResetOnExit {
+ public:
+  explicit ResetOnExit(sqlite3_stmt* s) : s_(s) {}
+  ~ResetOnExit() { sqlite3_reset(s_); }
+  ResetOnExit(const ResetOnExit&) = delete;
+  ResetOnExit& operator=(const ResetOnExit&) = delete;
+
+ private:
+  sqlite3_stmt* s_;
+};
+
+std::string utf8(const fs::path& p) {
+  const auto text = p.u8string();
+  return {text.begin(), text.end()};
+}
+
+std::string columnText(sqlite3_stmt* s, int col) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, col));
+  if (text == nullptr) return {};
+  return {text, static_cast<std::size_t>(sqlite3_column_bytes(s, col))};
+}
+
+struct Outcome {
+  int code = SQLITE_OK;
+  std::string text;  // the first column of the first row, or what went wrong
+  bool ok() const { return code == SQLITE_OK; }
+};
+
+Outcome run(sqlite3* db, const char* sql) {
+  sqlite3_stmt* raw = nullptr;
+  int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+  const StmtPtr stmt(raw);
+  if (rc != SQLITE_OK) return {rc, sqlite3_errmsg(db)};
+  Outcome out;
+  bool first = true;
+  while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
+    if (first) out.text = columnText(stmt.get(), 0);
+    first = false;
+  }
+  if (rc != SQLITE_DONE) return {rc, sqlite3_errmsg(db)};
+  return out;
+}
+
+StmtPtr prepare(sqlite3* db, const char* sql, Outcome& failure) {
+  sqlite3_stmt* raw = nullptr;
+  const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr);
+  StmtPtr stmt(raw);
+  if (rc != SQLITE_OK) failure = {rc, sqlite3_errmsg(db)};
+  return stmt;
+}
+
+struct Connection {
+  DbPtr db;  // first, so that the statements are finalized before it closes
+  StmtPtr get, set, all;
+  Outcome failure;
+};
+
+Connection connect(const fs::path& path, bool create) {
+  Connection c;
+  sqlite3* raw = nullptr;
+  const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+  const int rc = sqlite3_open_v2(utf8(path).c_str(), &raw, flags, nullptr);
+  c.db.reset(raw);
+  if (rc != SQLITE_OK) {
+    c.failure = {rc, raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)};
+    return c;
+  }
+  sqlite3* db = c.db.get();
+  sqlite3_extended_result_codes(db, 1);
+  sqlite3_busy_timeout(db, kBusyTimeoutMs);
+  if (sqlite3_db_readonly(db, "main") == 1) {
+    c.failure = {SQLITE_READONLY, "the file is read-only"};
+    return c;
+  }
+  // The first statement reads the header: this is where a foreign or locked
+  // file shows itself.
+  Outcome step = run(db, "PRAGMA journal_mode=WAL");
+  if (step.ok() && step.text != "wal") step = {SQLITE_ERROR, "cannot use a WAL journal"};
+  if (step.ok()) step = run(db, "PRAGMA synchronous=FULL");
+  if (step.ok()) {
+    step = run(db, "PRAGMA quick_check");
+    if (step.ok() && step.text != "ok") step = {SQLITE_CORRUPT, step.text};
+  }
+  if (step.ok()) {
+    step = run(db,
+               "CREATE TABLE IF NOT EXISTS store("
+               "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)");
+  }
+  // Reading may be allowed while another program keeps the write lock.
+  if (step.ok()) step = run(db, "BEGIN IMMEDIATE");
+  if (step.ok()) step = run(db, "COMMIT");
+  if (!step.ok()) {
+    c.failure = step;
+    return c;
+  }
+  c.get = prepare(db, "SELECT type, value FROM store WHERE key = ?1", c.failure);
+  if (c.failure.ok()) {
+    c.set = prepare(db,
+                    "INSERT INTO store(key, type, value) VALUES(?1, ?2, ?3) "
+                    "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                    c.failure);
+  }
+  if (c.failure.ok()) {
+    c.all = prepare(db, "SELECT key, type, value FROM store ORDER BY key", c.failure);
+  }
+  return c;
+}
+
+bool isLocked(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+std::string reason(const Outcome& failure) {
+  std::string what;
+  switch (failure.code & 0xff) {
+    case SQLITE_NOTADB:
+      what = "it is not a database";
+      break;
+    case SQLITE_CORRUPT:
+      what = "it is damaged";
+      break;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      what = "it is locked by another program";
+      break;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN:
+      what = "it cannot be opened for writing";
+      break;
+    default:
+      what = "it cannot be used";
+      break;
+  }
+  return what + ": " + failure.text;
+}
+
+bool taken(const fs::path& p) {
+  std::error_code ec;
+  return fs::exists(fs::symlink_status(p, ec));
+}
+
+fs::path withSuffix(const fs::path& p, std::string_view suffix) {
+  fs::path out = p;
+  out += std::string(suffix);
+  return out;
+}
+
+// Moves the file and its journal files to a name nobody uses yet; nothing is
+// deleted. The journals go first so that a fresh store at the old name can
+// never pick up an old journal.
+fs::path moveAside(const fs::path& path, std::string_view tag) {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const std::string stamp =
+      std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
+  const std::string base = utf8(path.filename()) + "." + std::string(tag) + "-" + stamp;
+  for (int n = 0;; ++n) {
+    const fs::path target =
+        path.parent_path() / fs::path(base + (n == 0 ? "" : "-" + std::to_string(n)));
+    if (taken(target) || taken(withSuffix(target, "-wal")) || taken(withSuffix(target, "-shm"))) {
+      continue;
+    }
+    for (std::string_view suffix : {"-wal", "-shm", ""}) {
+      const fs::path from = withSuffix(path, suffix);
+      if (!suffix.empty() && !taken(from)) continue;
+      std::error_code ec;
+      fs::rename(from, withSuffix(target, suffix), ec);
+      if (ec) {
+        throw std::runtime_error("The saved data " + utf8(path) +
+                                 " cannot be used and could not be moved aside to " +
+                                 utf8(withSuffix(target, suffix)) + ": " + ec.message());
+      }
+    }
+    return target;
+  }
+}
+
+[[noreturn]] void fail(sqlite3* db, std::string_view what, const std::string& key) {
+  throw std::runtime_error(std::string(what) + " \"" + key + "\": " + sqlite3_errmsg(db));
+}
+
+std::optional<Value> decode(sqlite3_stmt* s, int typeCol, int valueCol) {
+  const std::string type = columnText(s, typeCol);
+  const int stored = sqlite3_column_type(s, valueCol);
+  if (type == kBoolean) return Value{sqlite3_column_int64(s, valueCol) != 0};
+  if (type == kString) return Value{columnText(s, valueCol)};
+  // SQLite keeps NaN as NULL.
+  if (type == kNumber) {
+    if (stored == SQLITE_NULL) return Value{std::numeric_limits<double>::quiet_NaN()};
+    return Value{sqlite3_column_double(s, valueCol)};
+  }
+  // Rows written by something else: go by what SQLite holds.
+  if (stored == SQLITE_INTEGER || stored == SQLITE_FLOAT) {
+    return Value{sqlite3_column_double(s, valueCol)};
+  }
+  if (stored == SQLITE_TEXT) return Value{columnText(s, valueCol)};
+  return std::nullopt;
+}
+
+void bindText(sqlite3_stmt* s, int index, std::string_view text) {
+  sqlite3_bind_text64(s, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+}  // namespace
+
+struct SqliteStore::Statements {
+  StmtPtr get, set, all;
+};
+
+SqliteStore::SqliteStore(Token, sqlite3* db, std::unique_ptr<Statements> stmts)
+    : db_(db), stmts_(std::move(stmts)) {}
+
+SqliteStore::~SqliteStore() {
+  stmts_.reset();
+  sqlite3_close_v2(db_);
+}
+
+SqliteStore::Opened SqliteStore::open(const fs::path& path) {
+  if (path.has_parent_path()) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    if (ec) {
+      throw std::runtime_error("Cannot create the folder " + utf8(path.parent_path()) +
+                               " for the saved data: " + ec.message());
+    }
+  }
+  auto build = [](Connection& c) {
+    auto stmts = std::make_unique<Statements>(
+        Statements{std::move(c.get), std::move(c.set), std::move(c.all)});
+    return std::make_unique<SqliteStore>(Token{}, c.db.release(), std::move(stmts));
+  };
+  std::string notice;
+  if (taken(path)) {
+    Outcome failure;
+    {
+      Connection existing = connect(path, false);
+      if (existing.failure.ok()) return {build(existing), {}};
+      failure = existing.failure;
+    }  // closed before the file is moved
+    const fs::path moved = moveAside(path, isLocked(failure.code) ? "locked" : "damaged");
+    notice = "The saved data " + utf8(path) + " could not be used (" + reason(failure) +
+             "); it was moved to " + utf8(moved) + " and a fresh store was started.";
+  }
+  Connection fresh = connect(path, true);
+  if (!fresh.failure.ok()) {
+    throw std::runtime_error("Cannot create a fresh store at " + utf8(path) + " (" +
+                             reason(fresh.failure) + ")");
+  }
+  return {build(fresh), notice};
+}
+
+std::optional<Value> SqliteStore::get(const std::string& key) const {
+  sqlite3_stmt* s = stmts_->get.get();
+  const ResetOnExit reset(s);
+  bindText(s, 1, key);
+  const int rc = sqlite3_step(s);
+  if (rc == SQLITE_ROW) return decode(s, 0, 1);
+  if (rc != SQLITE_DONE) fail(db_, "Cannot read", key);
+  return std::nullopt;
+}
+
+void SqliteStore::set(const std::string& key, const Value& value, bool /*saveNow*/) {
+  // Every write is its own committed transaction, so saveNow needs no extra work.
+  sqlite3_stmt* s = stmts_->set.get();
+  const ResetOnExit reset(s);
+  bindText(s, 1, key);
+  if (const auto* number = std::get_if<double>(&value)) {
+    bindText(s, 2, kNumber);
+    sqlite3_bind_double(s, 3, *number);
+  } else if (const auto* flag = std::get_if<bool>(&value)) {
+    bindText(s, 2, kBoolean);
+    sqlite3_bind_int(s, 3, *flag ? 1 : 0);
+  } else {
+    bindText(s, 2, kString);
+    bindText(s, 3, std::get<std::string>(value));
+  }
+  if (sqlite3_step(s) != SQLITE_DONE) fail(db_, "Cannot save", key);
+}
+
+std::vector<std::pair<std::string, Value>> SqliteStore::all() const {
+  sqlite3_stmt* s = stmts_->all.get();
+  const ResetOnExit reset(s);
+  std::vector<std::pair<std::string, Value>> out;
+  int rc = 0;
+  while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+    if (auto v = decode(s, 1, 2)) out.emplace_back(columnText(s, 0), std::move(*v));
+  }
+  if (rc != SQLITE_DONE) fail(db_, "Cannot read", "all keys");
+  return out;
+}
+
+}  // namespace engine
