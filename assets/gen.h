@@ -3,6 +3,11 @@
 // The asset generator's shared interface. Every drawing file registers its
 // generators with ASSET_GENERATOR; main() runs them all and writes the
 // manifest of every file produced.
+//
+// Generators run on worker threads, several at once, so a generator keeps
+// its state local (or const) and draws only through picture() and sound().
+// A generator that draws many pictures is better split into several, so the
+// workers share the load. Throw std::exception to report a failure.
 
 #include <cairo.h>
 
@@ -23,12 +28,15 @@ void picture(const std::string& path, double w, double h, const Draw& draw);
 constexpr int kSampleRate = 44100;
 void sound(const std::string& path, const std::vector<float>& samples);
 
+// The scales every picture is rendered at; "@2x" and "@4x" name the larger.
+constexpr double kScales[] = {1.0, 2.0, 4.0};
+
 struct Registration {
   Registration(const char* name, void (*fn)());
 };
-#define ASSET_GENERATOR(fn) \
-  static void fn();         \
-  static ::assets::Registration fn##_registration(#fn, fn);  \
+#define ASSET_GENERATOR(fn)                                 \
+  static void fn();                                         \
+  static ::assets::Registration fn##_registration(#fn, fn); \
   static void fn()
 
 }  // namespace assets
