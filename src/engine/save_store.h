@@ -8,6 +8,10 @@
 #include <variant>
 #include <vector>
 
+// SQLite's connection type, declared here at global scope so that db() hands
+// out the very type the SQLite API takes.
+struct sqlite3;
+
 namespace engine {
 
 // A stored value keeps its type: numbers, strings and booleans come back as
@@ -68,9 +72,7 @@ class SqliteStore final : public SaveStore {
 
   // The open connection, for services that keep tables of their own in the
   // same database (the local leaderboard).
-  struct sqlite3* db() const {
-    return db_;
-  }
+  sqlite3* db() const { return db_; }
 
  private:
   struct Statements;
@@ -81,10 +83,10 @@ class SqliteStore final : public SaveStore {
 
  public:
   // Takes ownership of db and its prepared statements.
-  SqliteStore(Token, struct sqlite3* db, std::unique_ptr<Statements> stmts);
+  SqliteStore(Token, sqlite3* db, std::unique_ptr<Statements> stmts);
 
  private:
-  struct sqlite3* db_;
+  sqlite3* db_;
   std::unique_ptr<Statements> stmts_;
 };
 

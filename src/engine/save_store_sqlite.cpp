@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <limits>
 #include <stdexcept>
@@ -116,7 +117,11 @@ Connection connect(const fs::path& path, bool create) {
   if (step.ok()) step = run(db, "PRAGMA synchronous=FULL");
   if (step.ok()) {
     step = run(db, "PRAGMA quick_check");
-    if (step.ok() && step.text != "ok") step = {SQLITE_CORRUPT, step.text};
+    if (step.ok() && step.text != "ok") {
+      // The report spans lines; the notice is one line on the console.
+      std::replace(step.text.begin(), step.text.end(), '\n', ' ');
+      step = {SQLITE_CORRUPT, step.text};
+    }
   }
   if (step.ok()) {
     step = run(db,
@@ -170,6 +175,8 @@ std::string reason(const Outcome& failure) {
       what = "it cannot be used";
       break;
   }
+  // SQLite's own wording for the code would only repeat what.
+  if (failure.text.empty() || failure.text == sqlite3_errstr(failure.code)) return what;
   return what + ": " + failure.text;
 }
 
