@@ -200,8 +200,9 @@ fs::path moveAside(const fs::path& path, std::string_view tag) {
       std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
   const std::string base = utf8(path.filename()) + "." + std::string(tag) + "-" + stamp;
   for (int n = 0;; ++n) {
-    const fs::path target =
-        path.parent_path() / fs::path(base + (n == 0 ? "" : "-" + std::to_string(n)));
+    std::string name = base;
+    if (n > 0) name.append("-").append(std::to_string(n));
+    const fs::path target = path.parent_path() / fs::path(name);
     if (taken(target) || taken(withSuffix(target, "-wal")) || taken(withSuffix(target, "-shm"))) {
       continue;
     }
