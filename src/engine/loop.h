@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "engine/tween.h"
+
+namespace engine {
+
+using Ms = std::int64_t;
+
+class Loop;
+
+// A handle to a one-shot or repeating timer. Copies share the timer; a
+// default handle refers to nothing and every call on it is a no-op.
+class Timer {
+ public:
+  Timer() = default;
+  void cancel();
+  void pause();
+  void resume();
+  bool active() const;  // scheduled, not cancelled and not finished
+
+ private:
+  friend class Loop;
+  struct State;
+  explicit Timer(std::weak_ptr<State> s) : state_(std::move(s)) {}
+  std::weak_ptr<State> state_;
+};
+
+// A handle to a per-frame listener.
+class FrameListener {
+ public:
+  FrameListener() = default;
+  void remove();
+  bool active() const;
+
+ private:
+  friend class Loop;
+  struct State;
+  explicit FrameListener(std::weak_ptr<State> s) : state_(std::move(s)) {}
+  std::weak_ptr<State> state_;
+};
+
+// The single event loop: virtual milliseconds in frames of 60 a second.
+// Everything (input, timers, tweens, per-frame listeners and posted
+// completions) runs on the thread that calls advance().
+class Loop {
+ public:
+  static constexpr int kFps = 60;
+
+  Loop();
+  ~Loop();
+  Loop(const Loop&) = delete;
+  Loop& operator=(const Loop&) = delete;
+
+  // Time of the frame being run or last run.
+  Ms now() const { return now_; }
+  std::int64_t frameCount() const { return frame_; }
+
+  // Runs every frame whose time is at most now() + ms, then leaves the
+  // clock at that point. Returns the new time.
+  Ms advance(Ms ms);
+  // Runs exactly one frame (the next one); returns its time.
+  Ms step();
+
+  // repeat: how many times the timer fires; 0 for ever.
+  Timer after(Ms delay, std::function<void()> fn, int repeat = 1);
+  FrameListener onFrame(std::function<void(Ms now)> fn);
+  Tween tween(const std::shared_ptr<class DisplayObject>& target, const TweenSpec& spec);
+  void cancelTweensOf(const DisplayObject* target);
+
+  // Thread-safe: runs fn on the loop at the start of the next frame.
+  void post(std::function<void()> fn);
+
+  // Called after each frame's work, e.g. by a presenter.
+  std::function<void()> afterFrame;
+
+ private:
+  void runFrame(Ms t);
+  void runTimers();
+  void runTweens();
+  void runFrameListeners();
+  void runPosted();
+
+  Ms now_ = 0;
+  Ms horizon_ = 0;  // virtual time reached by advance(), may lie between frames
+  std::int64_t frame_ = 0;
+  std::uint64_t seq_ = 0;
+  std::vector<std::shared_ptr<Timer::State>> timers_;
+  std::vector<std::shared_ptr<FrameListener::State>> frameListeners_;
+  std::vector<std::shared_ptr<Tween::State>> tweens_;
+  std::mutex postedMutex_;
+  std::vector<std::function<void()>> posted_;
+};
+
+}  // namespace engine

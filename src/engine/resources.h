@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <string>
+
+namespace engine {
+
+// Maps the resource names the screens use to files, choosing the "@2x" or
+// "@4x" variant of a picture by content scale.
+class Resources {
+ public:
+  explicit Resources(std::filesystem::path root = {}) : root_(std::move(root)) {}
+  const std::filesystem::path& root() const { return root_; }
+  void setRoot(std::filesystem::path r) { root_ = std::move(r); }
+  void setContentScale(double s) { scale_ = s; }
+  double contentScale() const { return scale_; }
+
+  // "" when neither the variant nor the plain file exists (logged once).
+  std::string resolve(const std::string& name) const;
+  bool exists(const std::string& name) const;
+  // Picks the variant name for a scale: "a/b.png" -> "a/b@2x.png" from 1.5, "@4x" from 3.
+  static std::string variantFor(const std::string& name, double scale);
+  // Names that were asked for and not found (the placeholder list).
+  std::set<std::string> missing() const;
+
+ private:
+  std::filesystem::path root_;
+  double scale_ = 1;
+  mutable std::mutex mutex_;
+  mutable std::set<std::string> missing_;
+};
+
+}  // namespace engine

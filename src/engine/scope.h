@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/loop.h"
+
+namespace engine {
+
+class Keys;
+
+// Owns every timer, tween, per-frame and key listener a screen starts;
+// cancel() (or destruction) stops them all, so nothing of a left screen
+// runs again.
+class Scope {
+ public:
+  Scope(Loop& loop, Keys* keys = nullptr) : loop_(&loop), keys_(keys) {}
+  ~Scope() { cancel(); }
+  Scope(const Scope&) = delete;
+  Scope& operator=(const Scope&) = delete;
+
+  Timer after(Ms delay, std::function<void()> fn, int repeat = 1);
+  Tween tween(const std::shared_ptr<DisplayObject>& target, const TweenSpec& spec);
+  FrameListener onFrame(std::function<void(Ms)> fn);
+  // Listens for hardware keys until the scope is cancelled.
+  void onKey(std::function<bool(const struct KeyEvent&)> fn);
+  void cancelKeys();
+
+  void cancel();
+  Loop& loop() const { return *loop_; }
+
+ private:
+  Loop* loop_;
+  Keys* keys_;
+  std::vector<Timer> timers_;
+  std::vector<Tween> tweens_;
+  std::vector<FrameListener> frames_;
+  std::vector<int> keyIds_;
+};
+
+}  // namespace engine
