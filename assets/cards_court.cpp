@@ -102,40 +102,38 @@ void queenTiara(cairo_t* cr, Rgb ink) {
   crownBand(cr, ink, 16.0);
 }
 
+// A sword pointing up, drawn so that its blade crosses the origin a third of
+// the way up from the guard.
 void sword(cairo_t* cr, Rgb ink) {
   cairo_new_path(cr);
-  cairo_move_to(cr, 0.0, -19.0);
-  cairo_line_to(cr, 2.0, -15.0);
-  cairo_line_to(cr, 2.0, 5.0);
-  cairo_line_to(cr, -2.0, 5.0);
-  cairo_line_to(cr, -2.0, -15.0);
+  cairo_move_to(cr, 0.0, -22.0);
+  cairo_line_to(cr, 1.9, -18.0);
+  cairo_line_to(cr, 1.9, 8.0);
+  cairo_line_to(cr, -1.9, 8.0);
+  cairo_line_to(cr, -1.9, -18.0);
   cairo_close_path(cr);
   fillInked(cr, ink);
   cairo_new_path(cr);
-  roundedRect(cr, -7.5, 5.0, 7.5, 7.8, 1.2);
+  roundedRect(cr, -6.5, 8.0, 6.5, 10.6, 1.2);
   fillInked(cr, kGold);
   cairo_new_path(cr);
-  cairo_rectangle(cr, -1.3, 7.8, 2.6, 5.5);
+  cairo_rectangle(cr, -1.2, 10.6, 2.4, 5.0);
   fillInked(cr, ink);
   cairo_new_path(cr);
-  cairo_arc(cr, 0.0, 15.0, 2.2, 0, 2 * kPi);
+  cairo_arc(cr, 0.0, 17.2, 2.0, 0, 2 * kPi);
   fillInked(cr, kGold);
 }
 
-// The jack's emblem: two swords crossed behind a small shield.
+// The jack's emblem: two swords crossed, a gold boss where they meet.
 void jackSwords(cairo_t* cr, Rgb ink) {
-  for (double turn : {-0.62, 0.62}) {
+  for (double turn : {-0.55, 0.55}) {
     cairo_save(cr);
     cairo_rotate(cr, turn);
     sword(cr, ink);
     cairo_restore(cr);
   }
   cairo_new_path(cr);
-  cairo_move_to(cr, -6.0, -6.0);
-  cairo_line_to(cr, 6.0, -6.0);
-  cairo_curve_to(cr, 6.0, 1.0, 3.0, 4.0, 0.0, 6.0);
-  cairo_curve_to(cr, -3.0, 4.0, -6.0, 1.0, -6.0, -6.0);
-  cairo_close_path(cr);
+  cairo_arc(cr, 0.0, 0.0, 3.0, 0, 2 * kPi);
   fillInked(cr, kGold);
 }
 
@@ -147,7 +145,7 @@ const char* letter(int rank) {
 void panelHalf(cairo_t* cr, Suit suit, int rank) {
   const Rgb ink = suitColour(suit);
   cairo_save(cr);
-  cairo_translate(cr, kCardW / 2, 52.0);
+  cairo_translate(cr, kCardW / 2, rank == 11 ? 52.0 : rank == 12 ? 56.0 : 54.0);
   if (rank == 13) {
     kingCrown(cr, ink);
   } else if (rank == 12) {
@@ -157,8 +155,8 @@ void panelHalf(cairo_t* cr, Suit suit, int rank) {
   }
   cairo_restore(cr);
   setSource(cr, ink);
-  inkCentredText(cr, letter(rank), "C059 Bold", 34.0, kCardW / 2 - 13.0, 85.0);
-  drawSuit(cr, suit, kCardW / 2 + 17.0, 85.0, 19.0);
+  inkCentredText(cr, letter(rank), "C059 Bold", 31.0, kCardW / 2 - 13.0, 83.0);
+  drawSuit(cr, suit, kCardW / 2 + 17.0, 83.0, 19.0);
 }
 
 void panelFrame(cairo_t* cr, Suit suit) {
