@@ -17,6 +17,8 @@ constexpr const char* kHighscoreKey = "highscore";
 constexpr const char* kLinesKey = "lines_selected";
 constexpr const char* kThemeKey = "theme";
 constexpr int kInstalments = 10;
+// The strip index in the middle row before the first spin (position 6).
+constexpr int kStartIndex = 5;
 
 // A stored whole number from lo to hi; anything else (a damaged or hand-edited
 // value) reads as lo so the screen never builds an impossible machine.
@@ -44,7 +46,10 @@ SlotModel::SlotModel(engine::SaveStore& store, engine::Random& random,
   if (!store_.get(kLinesKey)) store_.set(kLinesKey, 1.0, true);
   theme_ = storedChoice(store_, kThemeKey, 1, kThemes);
   lines_ = storedChoice(store_, kLinesKey, 1, kLines);
-  for (Strip& strip : strips_) strip = shuffledStrip(random_);
+  for (int reel = 0; reel < kReels; ++reel) {
+    strips_[reel] = shuffledStrip(random_);
+    targets_[reel] = strips_[reel][kStartIndex];
+  }
   cashleft_ = engine::getNumber(store_, kBalanceKey, 0);
 }
 

@@ -66,9 +66,11 @@ class SlotModel {
   bool spinning() const { return spinning_; }
 
   const Strips& strips() const { return strips_; }
-  // The middle-row symbols of the current or last spin; (0, 0, 0) before any.
+  // The middle-row symbols of the current or last spin. Before the first
+  // spin, strip position 6 of each reel: the reels are laid out from
+  // position 1 at the top of the strip, and the middle row shows position 6.
   const Targets& targets() const { return targets_; }
-  // The window for targets(); only after a spin has started.
+  // The window for targets().
   Window window() const { return windowFor(strips_, targets_); }
 
   int bet() const { return bet_; }      // b

@@ -53,6 +53,9 @@ TEST_F(SlotModelTest, FirstVisitStoresLinesAndTheme) {
   EXPECT_EQ(m.freeSpins(), 0);
   EXPECT_FALSE(m.nextSpinIsFree());
   for (const Strip& strip : m.strips()) EXPECT_EQ(strip, (Strip{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  EXPECT_EQ(m.targets(), (Targets{6, 6, 6})) << "the middle row as the reels are laid out";
+  EXPECT_EQ(m.evaluate().win, 0) << "nothing to evaluate before a spin";
+  EXPECT_EQ(m.lossStreak(), 0);
 }
 
 TEST_F(SlotModelTest, LaterVisitKeepsStoredLines) {
