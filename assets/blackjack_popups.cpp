@@ -127,8 +127,8 @@ void insuranceOffer(cairo_t* cr, double w, double h) {
   body.maxWidth = b.w - 70;
   body.lineSpacing = 1.05;
   text(cr,
-       "The dealer shows an ace. Insurance costs nothing: if your hand wins, half your bet is "
-       "added to the payout.",
+       "The dealer shows an ace. Insurance costs nothing: if your hand wins, half your bet "
+       "(rounded down) is added to the payout.",
        kBodyFont, 21, b.cx(), b.y + 132, palette::kCream, body);
   // The yes and no buttons sit on this strip, left and right of the middle.
   const Box strip{b.x + 24, b.y + b.h - 100, b.w - 48, 80};
