@@ -11,6 +11,7 @@ namespace {
 constexpr double kDragStart = 6;      // units before a touch becomes a drag
 constexpr double kFriction = 0.0035;  // velocity decay per ms
 constexpr double kSpring = 0.012;     // pull back per ms beyond an end
+constexpr double kMaxSpeed = 6;       // units per ms
 }  // namespace
 
 ScrollView::ScrollView(Loop& loop, ScrollOptions opts) : loop_(loop), opts_(opts) {
@@ -115,11 +116,15 @@ bool ScrollView::handle(TouchEvent& e) {
           return v;
         };
         target.x = soften(target.x, lim.x), target.y = soften(target.y, lim.y);
-        const Ms dt = std::max<Ms>(1, loop_.now() - lastMove_);
-        velocity_ = {(lastPos_.x - e.pos.x) / static_cast<double>(dt),
-                     (lastPos_.y - e.pos.y) / static_cast<double>(dt)};
-        lastPos_ = e.pos;
-        lastMove_ = loop_.now();
+        // Momentum comes from moves spread over time; several moves within one
+        // frame only move the content.
+        if (const Ms dt = loop_.now() - lastMove_; dt > 0) {
+          auto cap = [](double v) { return std::clamp(v, -kMaxSpeed, kMaxSpeed); };
+          velocity_ = {cap((lastPos_.x - e.pos.x) / static_cast<double>(dt)),
+                       cap((lastPos_.y - e.pos.y) / static_cast<double>(dt))};
+          lastPos_ = e.pos;
+          lastMove_ = loop_.now();
+        }
         scrollTo(target);
         barAlpha_ = 1;
       }

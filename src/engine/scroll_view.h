@@ -27,7 +27,9 @@ class ScrollView : public Group {
   RectF localBounds() const override { return *clip; }
   bool hit(Point p) const override { return DisplayObject::hit(p); }
   // Content scroll position: how far the content is moved left and up.
-  Point offset() const { return {-content_->x, -content_->y}; }
+  Point offset() const {
+    return {-(content_->x + opts_.width / 2), -(content_->y + opts_.height / 2)};
+  }
   void scrollTo(Point offset);
   // Takes over a touch that a child started (buttons call it when the
   // finger moves along the scroll axis).

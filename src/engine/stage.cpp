@@ -1,5 +1,6 @@
 #include "engine/stage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
@@ -71,6 +72,8 @@ void Stage::touch(TouchPhase phase, Point p) {
     start_ = p;
     tapPossible_ = true;
     focus_.reset();
+    beganUnder_.clear();
+    for (const ObjectPtr& o : hitsAt(p)) beganUnder_.push_back(o);
   } else if (!touching_) {
     return;
   }
@@ -94,8 +97,12 @@ void Stage::touch(TouchPhase phase, Point p) {
 
   if (phase == TouchPhase::Ended && tapPossible_) {
     TapEvent tev{p, nullptr};
+    auto wasUnder = [this](const ObjectPtr& o) {
+      return std::any_of(beganUnder_.begin(), beganUnder_.end(),
+                         [&](const std::weak_ptr<DisplayObject>& w) { return w.lock() == o; });
+    };
     for (const ObjectPtr& o : hitsAt(p)) {
-      if (!o->onTap || o->removed()) continue;
+      if (!o->onTap || o->removed() || !wasUnder(o)) continue;
       tev.target = o.get();
       auto handler = o->onTap;
       if (handler(tev)) break;

@@ -51,6 +51,8 @@ class Stage {
   bool touching_ = false;
   Point start_;
   bool tapPossible_ = false;
+  // A tap reaches only objects that were under the finger when it came down.
+  std::vector<std::weak_ptr<DisplayObject>> beganUnder_;
 };
 
 }  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/runtime.h"
+
+namespace backend::headless {
+
+// What the automation mode asks of the app above the engine.
+struct AutomationHooks {
+  std::function<nlohmann::json()> globals;
+  std::function<nlohmann::json()> services;  // calls since the last ask
+  std::function<nlohmann::json()> sounds;    // plays since the last ask
+  // Writes a PNG of the current frame; returns an error text or "".
+  std::function<std::string(const std::string& path)> screenshot;
+};
+
+// The line protocol of `casino --automation`: one command in, one line of
+// JSON out. Errors never end the session.
+class Automation {
+ public:
+  Automation(engine::Runtime& rt, AutomationHooks hooks) : rt_(rt), hooks_(std::move(hooks)) {}
+
+  nlohmann::json handle(const std::string& line);
+  // Reads commands until "quit", the end of input, or the app asking to end.
+  int run(std::istream& in, std::ostream& out);
+  bool quitRequested() const { return quit_; }
+
+ private:
+  engine::Runtime& rt_;
+  AutomationHooks hooks_;
+  bool quit_ = false;
+};
+
+// Every visible object, front-most last, in content units.
+nlohmann::json describeTree(const engine::Group& root);
+nlohmann::json toJson(const engine::Value& v);
+// A JSON number, string or boolean as a stored value; nothing for other kinds.
+std::optional<engine::Value> fromJson(const nlohmann::json& j);
+
+}  // namespace backend::headless

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include "support/harness.h"
+
+TEST(Alerts, TellTheListenerWhichButtonAndBlockTouchesWithoutBlockingTheLoop) {
+  testing_support::Harness h;
+  int taps = 0, timer = 0, pressed = 0;
+  auto r = engine::newRect(h.rt.stage.scenes(), 320, 570, 640, 1140);
+  r->onTap = [&](engine::TapEvent&) { return ++taps, true; };
+  h.rt.loop.after(
+      100, [&] { ++timer; }, 0);
+  h.rt.alerts.show("QUIT", "Do you want to quit?", {"Yes", "No"}, [&](int i) { pressed = i; });
+
+  auto a = h.cmd("alert")["alert"];
+  EXPECT_EQ(a["title"], "QUIT");
+  EXPECT_EQ(a["text"], "Do you want to quit?");
+  EXPECT_EQ(a["buttons"], nlohmann::json({"Yes", "No"}));
+  h.ok("tap 20 20");  // outside the panel: swallowed
+  EXPECT_EQ(taps, 0);
+  h.advance(500);
+  EXPECT_EQ(timer, 5);
+
+  EXPECT_FALSE(h.ok("answer Maybe"));
+  // A real tap on the "No" button's face.
+  EXPECT_TRUE(h.ok("tapname alert.button"));  // the front-most is the last one: "No"
+  EXPECT_EQ(pressed, 2);
+  EXPECT_TRUE(h.cmd("alert")["alert"].is_null());
+  h.ok("tap 20 20");
+  EXPECT_EQ(taps, 1);
+}
+
+TEST(Alerts, TheNewestAlertAnswersFirst) {
+  testing_support::Harness h;
+  std::vector<std::string> got;
+  h.rt.alerts.show("A", "first", {"OK"}, [&](int) { got.push_back("A"); });
+  h.rt.alerts.show("B", "second", {"OK"}, [&](int) { got.push_back("B"); });
+  EXPECT_EQ(h.cmd("alert")["alert"]["title"], "B");
+  EXPECT_TRUE(h.ok("answer OK"));
+  EXPECT_TRUE(h.ok("answer OK"));
+  EXPECT_EQ(got, (std::vector<std::string>{"B", "A"}));
+  EXPECT_FALSE(h.ok("answer OK"));
+}
