@@ -131,8 +131,10 @@ int sfFormatFor(const std::string& ext) {
   return 0;
 }
 
-void runGenerator(const Generator& g, std::vector<std::string>& failures, std::mutex& m) {
+void runGenerator(const Generator& g, std::vector<std::string>& failures, std::mutex& m,
+                  double& seconds) {
   tCurrentGenerator = g.name.c_str();
+  const auto start = std::chrono::steady_clock::now();
   try {
     g.fn();
   } catch (const std::exception& e) {
@@ -142,6 +144,7 @@ void runGenerator(const Generator& g, std::vector<std::string>& failures, std::m
     std::lock_guard lock(m);
     failures.push_back(g.name + ": unknown failure");
   }
+  seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   tCurrentGenerator = "";
 }
 
@@ -278,6 +281,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> failures;
   std::mutex failuresMutex;
   std::atomic<size_t> next{0};
+  std::vector<double> took(jobs.size(), 0.0);
   const size_t workers =
       std::clamp<size_t>(std::thread::hardware_concurrency(), 1, std::max<size_t>(jobs.size(), 1));
   {
@@ -285,7 +289,7 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < workers; ++i)
       pool.emplace_back([&] {
         for (size_t j = next++; j < jobs.size(); j = next++)
-          runGenerator(jobs[j], failures, failuresMutex);
+          runGenerator(jobs[j], failures, failuresMutex, took[j]);
       });
   }
   IMG_Quit();
@@ -307,7 +311,15 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  std::printf("assetgen: %zu resources from %zu generators in %.2f s\n", names.size(), jobs.size(),
-              seconds);
+  std::printf("assetgen: %zu resources from %zu generators in %.2f s on %zu threads\n",
+              names.size(), jobs.size(), seconds, workers);
+  // The slowest few, so a generator that drags the build shows up.
+  std::vector<size_t> order(jobs.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return took[a] > took[b]; });
+  std::printf("assetgen: slowest:");
+  for (size_t i = 0; i < std::min<size_t>(5, order.size()); ++i)
+    std::printf(" %s %.2f s", jobs[order[i]].name.c_str(), took[order[i]]);
+  std::printf("\n");
   return 0;
 }

@@ -169,9 +169,11 @@ void deucesWild(cairo_t* cr, const Box& a) {
 }
 
 void craps(cairo_t* cr, const Box& a) {
-  const double s = a.h * 0.32;
-  die(cr, a.cx() - s * 0.95, a.cy() + s * 0.2, s, 5, 3, 1);
-  die(cr, a.cx() + s * 0.95, a.cy() - s * 0.15, s, 2, 4, 6);
+  const double s = a.h * 0.37;
+  chipStack(cr, a.cx() - a.h * 0.62, a.cy() + a.h * 0.44, a.h * 0.16, 5, 3);
+  chipStack(cr, a.cx() + a.h * 0.64, a.cy() + a.h * 0.46, a.h * 0.16, 10, 2);
+  die(cr, a.cx() - s * 0.92, a.cy() + s * 0.1, s, 5, 3, 1);
+  die(cr, a.cx() + s * 0.92, a.cy() - s * 0.2, s, 2, 4, 6);
 }
 
 void keno(cairo_t* cr, const Box& a) {

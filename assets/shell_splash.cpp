@@ -39,7 +39,7 @@ void splash(cairo_t* cr, double w, double h) {
   frame(cr);
 
   // A hand of cards fanned above the title.
-  const double cardW = 118;
+  const double cardW = 124;
   const struct {
     const char* rank;
     Suit suit;
@@ -52,8 +52,8 @@ void splash(cairo_t* cr, double w, double h) {
   cairo_translate(cr, w / 2, 420);
   for (int i = 0; i < 5; ++i) {
     cairo_save(cr);
-    cairo_rotate(cr, (i - 2) * 0.2);
-    playingCard(cr, 0, -150, cardW, 0, hand[i].rank, hand[i].suit);
+    cairo_rotate(cr, (i - 2) * 0.24);
+    playingCard(cr, 0, -165, cardW, 0, hand[i].rank, hand[i].suit);
     cairo_restore(cr);
   }
   cairo_restore(cr);
@@ -61,6 +61,14 @@ void splash(cairo_t* cr, double w, double h) {
   sparkle(cr, 540, 190, 58);
   sparkle(cr, 500, 372, 28, 0.8);
 
+  // A warm glow lifts the title off the felt.
+  cairo_save(cr);
+  cairo_translate(cr, w / 2, 560);
+  cairo_scale(cr, 1.0, 0.45);
+  setRadial(cr, 0, 0, 330, hex(0xE3B341, 0.22), hex(0xE3B341, 0));
+  cairo_arc(cr, 0, 0, 330, 0, 6.2832);
+  cairo_fill(cr);
+  cairo_restore(cr);
   titleLogo(cr, w / 2, 560, 92, true);
 
   // Table pieces along the bottom: wheel, chips and dice.

@@ -41,34 +41,24 @@ void addStop(cairo_pattern_t* p, double at, Colour c) {
   cairo_pattern_add_color_stop_rgba(p, at, c.r, c.g, c.b, c.a);
 }
 
-// One pass of a running-sum box blur over rows of an A8 buffer.
-void boxBlurRows(std::vector<unsigned char>& px, int w, int h, int stride, int r) {
-  std::vector<unsigned char> line(static_cast<size_t>(w));
+// One pass of a running-sum box blur along rows (step 1) or columns (step
+// stride) of an A8 buffer; count lines of length n, lines apart by gap.
+void boxBlur(unsigned char* px, int n, int count, int step, int gap, int r,
+             std::vector<unsigned char>& line) {
+  line.resize(static_cast<size_t>(n));
   const int span = 2 * r + 1;
-  for (int y = 0; y < h; ++y) {
-    unsigned char* row = px.data() + static_cast<size_t>(y) * stride;
+  for (int l = 0; l < count; ++l) {
+    unsigned char* p = px + static_cast<size_t>(l) * gap;
+    auto at = [&](int i) {
+      return static_cast<int>(p[static_cast<size_t>(std::clamp(i, 0, n - 1)) * step]);
+    };
     int sum = 0;
-    for (int i = -r; i <= r; ++i) sum += row[std::clamp(i, 0, w - 1)];
-    for (int x = 0; x < w; ++x) {
-      line[static_cast<size_t>(x)] = static_cast<unsigned char>(sum / span);
-      sum += row[std::min(x + r + 1, w - 1)] - row[std::max(x - r, 0)];
+    for (int i = -r; i <= r; ++i) sum += at(i);
+    for (int i = 0; i < n; ++i) {
+      line[static_cast<size_t>(i)] = static_cast<unsigned char>(sum / span);
+      sum += at(i + r + 1) - at(i - r);
     }
-    std::copy(line.begin(), line.end(), row);
-  }
-}
-
-void boxBlurColumns(std::vector<unsigned char>& px, int w, int h, int stride, int r) {
-  std::vector<unsigned char> col(static_cast<size_t>(h));
-  const int span = 2 * r + 1;
-  for (int x = 0; x < w; ++x) {
-    auto at = [&](int y) -> unsigned char& { return px[static_cast<size_t>(y) * stride + x]; };
-    int sum = 0;
-    for (int i = -r; i <= r; ++i) sum += at(std::clamp(i, 0, h - 1));
-    for (int y = 0; y < h; ++y) {
-      col[static_cast<size_t>(y)] = static_cast<unsigned char>(sum / span);
-      sum += at(std::min(y + r + 1, h - 1)) - at(std::max(y - r, 0));
-    }
-    for (int y = 0; y < h; ++y) at(y) = col[static_cast<size_t>(y)];
+    for (int i = 0; i < n; ++i) p[static_cast<size_t>(i) * step] = line[static_cast<size_t>(i)];
   }
 }
 
@@ -313,12 +303,16 @@ void dropShadow(cairo_t* cr, const Box& bounds, double dx, double dy, double blu
   }
   double blurX = blur, blurY = 0;
   cairo_user_to_device_distance(cr, &blurX, &blurY);
-  const int radius = std::max(1, static_cast<int>(std::lround(std::hypot(blurX, blurY) / 2)));
-  const int pad = 3 * radius + 2;
+  const double deviceRadius = std::max(1.0, std::hypot(blurX, blurY) / 2);
+  // A soft shadow loses nothing when computed at a fraction of the pixels,
+  // and large ones at the biggest scale would otherwise dominate the run.
+  const int k = std::clamp(static_cast<int>(deviceRadius / 2), 1, 8);
+  const int radius = std::max(1, static_cast<int>(std::lround(deviceRadius / k)));
+  const int pad = (3 * radius + 2) * k;
   const int ox = static_cast<int>(std::floor(minX)) - pad;
   const int oy = static_cast<int>(std::floor(minY)) - pad;
-  const int w = static_cast<int>(std::ceil(maxX)) + pad - ox;
-  const int h = static_cast<int>(std::ceil(maxY)) + pad - oy;
+  const int w = (static_cast<int>(std::ceil(maxX)) + pad - ox + k - 1) / k;
+  const int h = (static_cast<int>(std::ceil(maxY)) + pad - oy + k - 1) / k;
   if (w <= 0 || h <= 0) return;
 
   std::unique_ptr<cairo_surface_t, SurfaceDeleter> mask(
@@ -329,6 +323,9 @@ void dropShadow(cairo_t* cr, const Box& bounds, double dx, double dy, double blu
     cairo_get_matrix(cr, &m);
     m.x0 -= ox;
     m.y0 -= oy;
+    cairo_matrix_t down;
+    cairo_matrix_init_scale(&down, 1.0 / k, 1.0 / k);
+    cairo_matrix_multiply(&m, &m, &down);
     cairo_set_matrix(mc.get(), &m);
     cairo_set_source_rgba(mc.get(), 0, 0, 0, 1);
     shape(mc.get());
@@ -336,20 +333,25 @@ void dropShadow(cairo_t* cr, const Box& bounds, double dx, double dy, double blu
   cairo_surface_flush(mask.get());
   const int stride = cairo_image_surface_get_stride(mask.get());
   unsigned char* data = cairo_image_surface_get_data(mask.get());
-  std::vector<unsigned char> px(data, data + static_cast<size_t>(stride) * h);
+  std::vector<unsigned char> line;
   for (int pass = 0; pass < 3; ++pass) {
-    boxBlurRows(px, w, h, stride, radius);
-    boxBlurColumns(px, w, h, stride, radius);
+    boxBlur(data, w, h, 1, stride, radius, line);
+    boxBlur(data, h, w, stride, 1, radius, line);
   }
-  std::copy(px.begin(), px.end(), data);
   cairo_surface_mark_dirty(mask.get());
 
   double ddx = dx, ddy = dy;
   cairo_user_to_device_distance(cr, &ddx, &ddy);
+  std::unique_ptr<cairo_pattern_t, PatternDeleter> pattern(
+      cairo_pattern_create_for_surface(mask.get()));
+  cairo_matrix_t pm;
+  cairo_matrix_init(&pm, 1.0 / k, 0, 0, 1.0 / k, -(ox + ddx) / k, -(oy + ddy) / k);
+  cairo_pattern_set_matrix(pattern.get(), &pm);
+  cairo_pattern_set_filter(pattern.get(), CAIRO_FILTER_BILINEAR);
   cairo_save(cr);
   cairo_identity_matrix(cr);
   setColour(cr, colour);
-  cairo_mask_surface(cr, mask.get(), ox + ddx, oy + ddy);
+  cairo_mask(cr, pattern.get());
   cairo_restore(cr);
 }
 
