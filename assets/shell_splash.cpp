@@ -49,7 +49,8 @@ void splash(cairo_t* cr, double w, double h) {
               {"K", Suit::Spades},
               {"A", Suit::Spades}};
   cairo_save(cr);
-  cairo_translate(cr, w / 2, 420);
+  // Nudged left: the top card, shown whole, weighs the fan to the right.
+  cairo_translate(cr, w / 2 - 14, 420);
   for (int i = 0; i < 5; ++i) {
     cairo_save(cr);
     cairo_rotate(cr, (i - 2) * 0.24);
