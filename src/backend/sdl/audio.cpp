@@ -1,0 +1,112 @@
+#include "backend/sdl/audio.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+namespace backend::sdl {
+
+SdlAudio::SdlAudio(const engine::Resources& resources, bool silent) : resources_(resources) {
+  std::fill(std::begin(volumes_), std::end(volumes_), 1.0);
+  if (silent) return;
+  subsystem_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (subsystem_) {
+    Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG);
+    open_ = Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  }
+  if (!open_) {
+    std::cerr << "sound: no audio device (" << SDL_GetError() << "), playing silently\n";
+    return;
+  }
+  Mix_AllocateChannels(kChannels);
+  Mix_Volume(-1, MIX_MAX_VOLUME);
+}
+
+SdlAudio::~SdlAudio() {
+  if (open_) {
+    Mix_HaltChannel(-1);
+    sounds_.clear();  // chunks are freed while the device is still open
+    Mix_CloseAudio();
+  }
+  if (subsystem_) {
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+int SdlAudio::load(const std::string& resourcePath) {
+  if (auto it = handles_.find(resourcePath); it != handles_.end()) return it->second;
+  const std::string file = resources_.resolve(resourcePath);
+  if (file.empty()) return 0;
+  ChunkPtr chunk;
+  if (open_) {
+    chunk.reset(Mix_LoadWAV(file.c_str()));
+    if (!chunk) {
+      std::cerr << "sound: cannot load " << file << ": " << Mix_GetError() << "\n";
+      return 0;
+    }
+  }
+  sounds_.push_back(Sound{resourcePath, std::move(chunk)});
+  const int handle = static_cast<int>(sounds_.size());
+  handles_.emplace(resourcePath, handle);
+  return handle;
+}
+
+int SdlAudio::freeChannel() {
+  for (int c = 0; c < kChannels; ++c) {
+    if (!playing(c)) return c;
+  }
+  return -1;
+}
+
+int SdlAudio::play(int sound, int loops, int channel) {
+  if (sound < 1 || sound > static_cast<int>(sounds_.size())) return -1;
+  if (channel != -1 && !valid(channel)) return -1;
+  if (channel == -1) channel = freeChannel();
+  if (channel == -1) return -1;
+  if (!open_) {
+    looping_[channel] = loops != 0;
+    return channel;
+  }
+  return Mix_PlayChannel(channel, sounds_[static_cast<std::size_t>(sound - 1)].chunk.get(), loops);
+}
+
+void SdlAudio::setVolume(int channel, double volume) {
+  const double v = std::isfinite(volume) ? std::clamp(volume, 0.0, 1.0) : 1.0;
+  if (channel == -1) {
+    std::fill(std::begin(volumes_), std::end(volumes_), v);
+  } else if (valid(channel)) {
+    volumes_[channel] = v;
+  } else {
+    return;
+  }
+  if (open_) Mix_Volume(channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+}
+
+double SdlAudio::volume(int channel) const {
+  return valid(channel) ? volumes_[channel] : 0;
+}
+
+void SdlAudio::stop(int channel) {
+  if (channel == -1) return stopAll();
+  if (!valid(channel)) return;
+  looping_[channel] = false;
+  if (open_) Mix_HaltChannel(channel);
+}
+
+void SdlAudio::stopAll() {
+  std::fill(std::begin(looping_), std::end(looping_), false);
+  if (open_) Mix_HaltChannel(-1);
+}
+
+bool SdlAudio::playing(int channel) const {
+  if (!valid(channel)) return false;
+  return open_ ? Mix_Playing(channel) != 0 : looping_[channel];
+}
+
+std::string SdlAudio::pathOf(int sound) const {
+  if (sound < 1 || sound > static_cast<int>(sounds_.size())) return {};
+  return sounds_[static_cast<std::size_t>(sound - 1)].path;
+}
+
+}  // namespace backend::sdl

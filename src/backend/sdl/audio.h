@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "backend/sdl/sdl_handles.h"
+#include "engine/platform.h"
+#include "engine/resources.h"
+
+namespace backend::sdl {
+
+// Sound through SDL_mixer. Without a sound device (or when asked to be
+// silent) it still keeps track of loads and plays, so the app runs the same:
+// looping sounds count as playing until stopped, single plays end at once.
+class SdlAudio final : public engine::Audio {
+ public:
+  static constexpr int kChannels = 16;
+
+  explicit SdlAudio(const engine::Resources& resources, bool silent = false);
+  ~SdlAudio() override;
+  SdlAudio(const SdlAudio&) = delete;
+  SdlAudio& operator=(const SdlAudio&) = delete;
+
+  // 0 when the file is missing or cannot be decoded.
+  int load(const std::string& resourcePath) override;
+  int play(int sound, int loops = 0, int channel = -1) override;
+  int freeChannel() override;
+  // channel -1 sets every channel.
+  void setVolume(int channel, double volume) override;
+  // channel -1 stops every channel.
+  void stop(int channel) override;
+  void stopAll() override;
+  bool playing(int channel) const override;
+  std::string pathOf(int sound) const override;
+
+  bool silent() const { return !open_; }
+  double volume(int channel) const;
+
+ private:
+  struct Sound {
+    std::string path;
+    ChunkPtr chunk;  // null when silent
+  };
+  bool valid(int channel) const { return channel >= 0 && channel < kChannels; }
+
+  const engine::Resources& resources_;
+  bool open_ = false;
+  bool subsystem_ = false;
+  std::vector<Sound> sounds_;  // handle n is sounds_[n - 1]
+  std::unordered_map<std::string, int> handles_;
+  // Silent mode's idea of what each channel is doing.
+  bool looping_[kChannels] = {};
+  double volumes_[kChannels];
+};
+
+}  // namespace backend::sdl

@@ -1,0 +1,132 @@
+#include "backend/sdl/desktop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+#include <memory>
+
+#include "backend/sdl/input.h"
+#include "backend/sdl/letterbox.h"
+#include "backend/sdl/painter.h"
+#include "backend/sdl/platform.h"
+
+namespace backend::sdl {
+
+namespace {
+
+constexpr Uint64 kMaxStepMs = 100;
+constexpr Uint64 kFrameMs = 16;
+
+struct VideoSubsystem {
+  bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  ~VideoSubsystem() {
+    if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+};
+
+// Phone-shaped by default; a wished size keeps its shape but fits the display.
+SDL_Point windowSize(const DesktopOptions& o, double contentW, double contentH) {
+  SDL_Rect usable{0, 0, 1280, 800};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const double maxW = usable.w * 0.95, maxH = usable.h * 0.85;
+  double w = o.pixelWidth, h = o.pixelHeight;
+  if (w <= 0 || h <= 0) h = maxH, w = maxH * contentW / contentH;
+  const double k = std::min({1.0, maxW / w, maxH / h});
+  return {std::max(1, static_cast<int>(w * k)), std::max(1, static_cast<int>(h * k))};
+}
+
+SDL_Rect pixelRect(const engine::RectF& r) {
+  const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+  return {x0, y0, static_cast<int>(std::lround(r.x + r.w)) - x0,
+          static_cast<int>(std::lround(r.y + r.h)) - y0};
+}
+
+struct View {
+  int outW = 0, outH = 0, winW = 0, winH = 0;
+  bool sideways = false;
+  bool operator==(const View&) const = default;
+};
+
+}  // namespace
+
+int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  VideoSubsystem video;
+  if (!video.ok) {
+    std::cerr << "desktop: no video: " << SDL_GetError() << "\n";
+    return 1;
+  }
+  const SDL_Point size = windowSize(o, rt.w, rt.h);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  WindowPtr window(SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    size.x, size.y, flags));
+  if (!window) {
+    std::cerr << "desktop: cannot open a window: " << SDL_GetError() << "\n";
+    return 1;
+  }
+  RendererPtr renderer(
+      SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer) {
+    std::cerr << "desktop: no renderer: " << SDL_GetError() << "\n";
+    return 1;
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer.get(), &info);
+  const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+
+  std::unique_ptr<FontBook> ownFonts;
+  FontBook* fonts = o.fonts;
+  if (!fonts) {
+    ownFonts = std::make_unique<FontBook>();
+    fonts = ownFonts.get();
+    engine::setTextMeasurer(fonts);
+  }
+  auto* platform = dynamic_cast<SdlPlatform*>(&rt.platform());
+  {
+    // The painter's textures go before the renderer.
+    Painter painter(renderer.get(), *fonts, rt.resources);
+    InputMapper input(rt);
+    View view;
+    Letterbox box;
+    auto relayout = [&] {
+      View now;
+      SDL_GetRendererOutputSize(renderer.get(), &now.outW, &now.outH);
+      SDL_GetWindowSize(window.get(), &now.winW, &now.winH);
+      now.sideways = rt.sideways;
+      if (now == view) return;
+      view = now;
+      box = fitContent(view.outW, view.outH, rt.w, rt.h, view.sideways);
+      input.setView(box, view.outW, view.outH, view.winW, view.winH);
+      rt.resources.setContentScale(box.scale);
+      fonts->setPixelScale(box.scale);
+    };
+    Uint64 last = SDL_GetTicks64();
+    bool running = true;
+    while (running) {
+      const Uint64 frameStart = SDL_GetTicks64();
+      relayout();
+      SDL_Event e;
+      while (SDL_PollEvent(&e)) running = input.handle(e) && running;
+      const Uint64 now = SDL_GetTicks64();
+      rt.advance(static_cast<engine::Ms>(std::min(now - last, kMaxStepMs)));
+      last = now;
+      if (!running || rt.exitRequested || (platform && platform->exitRequested())) break;
+      relayout();  // a screen may have turned sideways during the frame
+      SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+      SDL_RenderClear(renderer.get());
+      painter.draw(rt.stage.root(), box.contentToPixels, box.scale, pixelRect(box.area));
+      SDL_RenderPresent(renderer.get());
+      if (!vsync) {
+        const Uint64 spent = SDL_GetTicks64() - frameStart;
+        if (spent < kFrameMs) SDL_Delay(static_cast<Uint32>(kFrameMs - spent));
+      }
+    }
+  }
+  if (ownFonts) engine::setTextMeasurer(nullptr);
+  return 0;
+}
+
+}  // namespace backend::sdl

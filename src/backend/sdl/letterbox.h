@@ -1,0 +1,27 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/geometry.h"
+
+namespace backend::sdl {
+
+// Where the content area sits on an output of some pixel size: scaled
+// uniformly to fit, centred, bars around it. A sideways frame is turned a
+// quarter clockwise first (content (x, y) -> (H - y, x)), so the landscape
+// tables read upright; the turn is part of the one transform.
+struct Letterbox {
+  engine::Affine contentToPixels;
+  double scale = 1;    // pixels per content unit
+  engine::RectF area;  // the content area on the output, in pixels
+  double contentW = 0, contentH = 0;
+};
+
+Letterbox fitContent(double outW, double outH, double contentW, double contentH, bool sideways);
+
+// The content point under an output pixel; none in the bars.
+std::optional<engine::Point> toContent(const Letterbox& box, engine::Point pixel);
+// The same, held to the content area's edge (for a touch that left it).
+engine::Point toContentClamped(const Letterbox& box, engine::Point pixel);
+
+}  // namespace backend::sdl

@@ -1,0 +1,163 @@
+#include "backend/sdl/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace backend::sdl {
+
+namespace {
+
+Uint8 channel(double v) {
+  return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
+}
+
+bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
+}  // namespace
+
+SDL_Color toSdl(const engine::Color& c, double alpha) {
+  return {channel(c.r), channel(c.g), channel(c.b), channel(c.a * alpha)};
+}
+
+Painter::Painter(SDL_Renderer* renderer, FontBook& fonts, const engine::Resources& resources)
+    : renderer_(renderer), fonts_(fonts), images_(renderer, resources) {
+  visitor_ = [this](const engine::Visit& v) { drawOne(v); };
+}
+
+void Painter::clearCaches() {
+  images_.clear();
+  texts_.clear();
+}
+
+void Painter::draw(const engine::DisplayObject& root, const engine::Affine& contentToPixels,
+                   double pixelScale, const std::optional<SDL_Rect>& frame) {
+  pixelScale_ = pixelScale > 0 ? pixelScale : 1;
+  if (frame) {
+    frame_ = *frame;
+  } else {
+    frame_ = SDL_Rect{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(renderer_, &frame_.w, &frame_.h);
+  }
+  images_.beginFrame();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  clip_ = frame_;
+  SDL_RenderSetClipRect(renderer_, &clip_);
+  engine::walkVisible(root, contentToPixels, visitor_);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+// The clip of the scroll views around an object, limited to the frame.
+// Returns false when nothing of the object can show.
+bool Painter::applyClip(const std::optional<engine::RectF>& clip) {
+  SDL_Rect want = frame_;
+  if (clip) {
+    const int x0 = std::max(frame_.x, static_cast<int>(std::lround(clip->x)));
+    const int y0 = std::max(frame_.y, static_cast<int>(std::lround(clip->y)));
+    const int x1 = std::min(frame_.x + frame_.w, static_cast<int>(std::lround(clip->x + clip->w)));
+    const int y1 = std::min(frame_.y + frame_.h, static_cast<int>(std::lround(clip->y + clip->h)));
+    want = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+  }
+  if (want.w <= 0 || want.h <= 0) return false;
+  if (!sameRect(want, clip_)) {
+    clip_ = want;
+    SDL_RenderSetClipRect(renderer_, &clip_);
+  }
+  return true;
+}
+
+void Painter::drawOne(const engine::Visit& v) {
+  if (!applyClip(v.clip)) return;
+  switch (v.obj.kind()) {
+    case engine::Kind::Image: {
+      const auto& img = static_cast<const engine::Image&>(v.obj);
+      drawPicture(v, img.path, toSdl(img.tint.value_or(engine::Color{1, 1, 1, 1}), v.alpha));
+      break;
+    }
+    case engine::Kind::Sprite:
+      drawPicture(v, static_cast<const engine::Sprite&>(v.obj).currentPath(),
+                  toSdl({1, 1, 1, 1}, v.alpha));
+      break;
+    case engine::Kind::Rect:
+      drawRect(v, static_cast<const engine::Rect&>(v.obj));
+      break;
+    case engine::Kind::Text:
+      drawText(v, static_cast<const engine::Text&>(v.obj));
+      break;
+    case engine::Kind::Group:
+      break;
+  }
+}
+
+void Painter::drawPicture(const engine::Visit& v, const std::string& name, SDL_Color c) {
+  SDL_Texture* texture = name.empty() ? nullptr : images_.get(name);
+  if (!texture) return drawPlaceholder(v);
+  if (c.a == 0) return;
+  mesh_.quad(v.world, v.obj.localBounds(), c);
+  mesh_.flush(renderer_, texture);
+}
+
+// A missing picture shows as a magenta and black checker with a cross, so it
+// is noticed at once.
+void Painter::drawPlaceholder(const engine::Visit& v) {
+  const engine::RectF b = v.obj.localBounds();
+  if (b.w <= 0 || b.h <= 0) return;
+  constexpr int kCells = 4;
+  const SDL_Color magenta = toSdl({1, 0, 1, 1}, v.alpha), black = toSdl({0, 0, 0, 1}, v.alpha);
+  for (int row = 0; row < kCells; ++row) {
+    for (int col = 0; col < kCells; ++col) {
+      const engine::RectF cell{b.x + b.w * col / kCells, b.y + b.h * row / kCells, b.w / kCells,
+                               b.h / kCells};
+      mesh_.quad(v.world, cell, (row + col) % 2 ? black : magenta);
+    }
+  }
+  const double pixel = 1 / std::sqrt(std::max(1e-12, std::abs(v.world.det())));
+  const SDL_Color white = toSdl({1, 1, 1, 1}, v.alpha);
+  mesh_.line(v.world, {b.x, b.y}, {b.x + b.w, b.y + b.h}, 2 * pixel, white);
+  mesh_.line(v.world, {b.x + b.w, b.y}, {b.x, b.y + b.h}, 2 * pixel, white);
+  mesh_.flush(renderer_, nullptr);
+}
+
+void Painter::drawRect(const engine::Visit& v, const engine::Rect& r) {
+  const engine::RectF b = r.localBounds();
+  const SDL_Color fill = toSdl(r.fill, v.alpha);
+  if (fill.a > 0) mesh_.roundedRect(v.world, b, r.cornerRadius, fill);
+  if (r.stroke && r.strokeWidth > 0) {
+    const SDL_Color stroke = toSdl(*r.stroke, v.alpha);
+    if (stroke.a > 0) mesh_.ring(v.world, b, r.cornerRadius, r.strokeWidth, stroke);
+  }
+  mesh_.flush(renderer_, nullptr);
+}
+
+void Painter::drawText(const engine::Visit& v, const engine::Text& t) {
+  const engine::TextStyle& style = t.style();
+  const SDL_Color c = toSdl(style.color, v.alpha);
+  if (t.text().empty() || c.a == 0) return;
+  // Colour is applied when drawing, so one texture serves every colour.
+  key_.assign(style.font);
+  key_ += '\x1f';
+  key_ += std::to_string(std::lround(style.size * pixelScale_ * 16));
+  key_ += '\x1f';
+  key_ += std::to_string(std::lround(style.wrapWidth * pixelScale_));
+  key_ += '\x1f';
+  key_ += std::to_string(static_cast<int>(style.align));
+  key_ += '\x1f';
+  key_ += t.text();
+  TexturePtr* cached = texts_.find(key_);
+  if (!cached) {
+    const std::string key = key_;
+    SurfacePtr surface = fonts_.render(style, t.text(), pixelScale_);
+    TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
+    if (texture) {
+      SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    }
+    cached = &texts_.put(key, std::move(texture));
+  }
+  if (!*cached) return;
+  mesh_.quad(v.world, t.localBounds(), c);
+  mesh_.flush(renderer_, cached->get());
+}
+
+}  // namespace backend::sdl

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "backend/sdl/font.h"
+#include "backend/sdl/image_cache.h"
+#include "backend/sdl/lru.h"
+#include "backend/sdl/mesh.h"
+#include "backend/sdl/sdl_handles.h"
+#include "engine/display.h"
+#include "engine/resources.h"
+
+namespace backend::sdl {
+
+// Draws a display tree onto one renderer. It keeps that renderer's picture
+// and text textures, so it must not outlive the renderer.
+class Painter {
+ public:
+  static constexpr std::size_t kTextCacheSize = 512;
+
+  Painter(SDL_Renderer* renderer, FontBook& fonts, const engine::Resources& resources);
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  // Draws root and everything visible under it. contentToPixels maps content
+  // units to the renderer's pixels; pixelScale is the pixels per content unit
+  // that texts are rendered at. Nothing is drawn outside frame (pixels; the
+  // whole output when not given).
+  void draw(const engine::DisplayObject& root, const engine::Affine& contentToPixels,
+            double pixelScale, const std::optional<SDL_Rect>& frame = std::nullopt);
+
+  void clearCaches();
+  const ImageCache& images() const { return images_; }
+  std::size_t cachedTexts() const { return texts_.size(); }
+
+ private:
+  void drawOne(const engine::Visit& v);
+  void drawPicture(const engine::Visit& v, const std::string& name, SDL_Color c);
+  void drawPlaceholder(const engine::Visit& v);
+  void drawRect(const engine::Visit& v, const engine::Rect& r);
+  void drawText(const engine::Visit& v, const engine::Text& t);
+  bool applyClip(const std::optional<engine::RectF>& clip);
+
+  SDL_Renderer* renderer_;
+  FontBook& fonts_;
+  ImageCache images_;
+  Lru<TexturePtr> texts_{kTextCacheSize};
+  Mesh mesh_;
+  std::string key_;  // reused text-cache key
+  std::function<void(const engine::Visit&)> visitor_;
+  double pixelScale_ = 1;
+  SDL_Rect frame_{};
+  SDL_Rect clip_{};  // the clip rect currently set
+};
+
+// An engine colour with an extra opacity, as SDL vertex colour.
+SDL_Color toSdl(const engine::Color& c, double alpha);
+
+}  // namespace backend::sdl

@@ -1,0 +1,58 @@
+#include "backend/sdl/screenshot.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <iostream>
+
+#include "backend/sdl/letterbox.h"
+#include "backend/sdl/painter.h"
+
+namespace backend::sdl {
+
+namespace {
+
+constexpr double kMaxSide = 16384;
+
+bool fail(std::string* error, std::string message) {
+  if (error) {
+    *error = std::move(message);
+  } else {
+    std::cerr << "screenshot: " << message << "\n";
+  }
+  return false;
+}
+
+}  // namespace
+
+bool renderToPng(const engine::Group& root, double contentW, double contentH, bool sidewaysUpright,
+                 double scale, const std::string& path, FontBook& fonts,
+                 const engine::Resources& resources, std::string* error) {
+  if (path.empty()) return fail(error, "no file name given");
+  const double outW = std::round((sidewaysUpright ? contentH : contentW) * scale);
+  const double outH = std::round((sidewaysUpright ? contentW : contentH) * scale);
+  if (!std::isfinite(outW) || !std::isfinite(outH) || outW < 1 || outH < 1 || outW > kMaxSide ||
+      outH > kMaxSide) {
+    return fail(error, "picture size out of range");
+  }
+  SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(
+      0, static_cast<int>(outW), static_cast<int>(outH), 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!surface) return fail(error, std::string("cannot make a picture: ") + SDL_GetError());
+  RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
+  if (!renderer) return fail(error, std::string("no software renderer: ") + SDL_GetError());
+  SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+  SDL_RenderClear(renderer.get());
+  {
+    // The painter's textures belong to this renderer and go before it.
+    Painter painter(renderer.get(), fonts, resources);
+    const Letterbox box = fitContent(outW, outH, contentW, contentH, sidewaysUpright);
+    painter.draw(root, box.contentToPixels, box.scale);
+  }
+  SDL_RenderPresent(renderer.get());
+  if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    return fail(error, "cannot write " + path + ": " + IMG_GetError());
+  }
+  return true;
+}
+
+}  // namespace backend::sdl
