@@ -25,6 +25,10 @@
 #include <stdexcept>
 #include <thread>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace assets {
@@ -165,6 +169,16 @@ void warmUpFonts() {
   g_object_unref(layout);
 }
 
+// The cores this process may run on: a build limited to two cores should
+// not hold fifteen large pictures in memory at once.
+size_t usableCores() {
+#ifdef __linux__
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
 void writeManifest(const std::vector<std::string>& names) {
   const fs::path tmp = gOutDir / "manifest.txt.tmp";
   {
@@ -282,8 +296,7 @@ int main(int argc, char** argv) {
   std::mutex failuresMutex;
   std::atomic<size_t> next{0};
   std::vector<double> took(jobs.size(), 0.0);
-  const size_t workers =
-      std::clamp<size_t>(std::thread::hardware_concurrency(), 1, std::max<size_t>(jobs.size(), 1));
+  const size_t workers = std::clamp<size_t>(usableCores(), 1, std::max<size_t>(jobs.size(), 1));
   {
     std::vector<std::jthread> pool;
     for (size_t i = 0; i < workers; ++i)
