@@ -1,10 +1,10 @@
-#include "games/blackjack/rules_amount.h"
+#include "app/amount.h"
 
 #include <array>
 #include <charconv>
 #include <cmath>
 
-namespace games::blackjack {
+namespace app {
 
 std::string formatAmount(double amount) {
   if (!std::isfinite(amount)) return "0";
@@ -16,4 +16,4 @@ std::string formatAmount(double amount) {
   return std::string(buf.data(), res.ptr);
 }
 
-}  // namespace games::blackjack
+}  // namespace app

@@ -1,1 +1,229 @@
-int main() { return 0; }
+// The casino program: the desktop window, or the automation mode that runs
+// headless on virtual time and answers commands on standard input.
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <string>
+
+#include "app/app.h"
+#include "app/device.h"
+#include "backend/headless/automation.h"
+#include "backend/headless/headless_audio.h"
+#include "backend/headless/headless_platform.h"
+#include "backend/sdl/audio.h"
+#include "backend/sdl/desktop.h"
+#include "backend/sdl/font.h"
+#include "backend/sdl/platform.h"
+#include "backend/sdl/screenshot.h"
+
+namespace {
+
+struct Options {
+  bool automation = false;
+  std::filesystem::path dataDir;
+  std::filesystem::path resDir = CASINO_RES_DIR;
+  app::DevicePreset device = app::defaultDevice();
+  std::optional<std::string> platform;
+  std::optional<std::int64_t> clock;
+  std::string featuredServer;
+  bool fullscreen = false;
+};
+
+void usage(std::ostream& out) {
+  out << "usage: casino [--automation] [--data-dir DIR] [--device ipad|iphone|iphone-tall|"
+         "android-tall|android]\n"
+         "              [--platform NAME] [--clock SECONDS] [--featured-server URL]\n"
+         "              [--res-dir DIR] [--fullscreen]\n";
+}
+
+std::filesystem::path defaultDataDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+    return std::filesystem::path(xdg) / "casino-collection";
+  }
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    return std::filesystem::path(home) / ".local" / "share" / "casino-collection";
+  }
+  return std::filesystem::current_path() / "casino-data";
+}
+
+// Returns the options, or nothing after printing why they are wrong.
+std::optional<Options> parse(int argc, char** argv) {
+  Options o;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    auto value = [&]() -> std::optional<std::string> {
+      if (i + 1 >= argc) {
+        std::cerr << "casino: " << a << " needs a value\n";
+        return std::nullopt;
+      }
+      return std::string(argv[++i]);
+    };
+    if (a == "--automation") {
+      o.automation = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--help" || a == "-h") {
+      usage(std::cout);
+      std::exit(0);
+    } else if (a == "--data-dir" || a == "--res-dir" || a == "--device" || a == "--platform" ||
+               a == "--clock" || a == "--featured-server") {
+      auto v = value();
+      if (!v) return std::nullopt;
+      if (a == "--data-dir") {
+        o.dataDir = *v;
+      } else if (a == "--res-dir") {
+        o.resDir = *v;
+      } else if (a == "--device") {
+        auto d = app::devicePreset(*v);
+        if (!d) {
+          std::cerr << "casino: unknown device " << *v << "\n";
+          return std::nullopt;
+        }
+        o.device = *d;
+      } else if (a == "--platform") {
+        o.platform = *v;
+      } else if (a == "--clock") {
+        char* end = nullptr;
+        const long long s = std::strtoll(v->c_str(), &end, 10);
+        if (v->empty() || *end != '\0' || s < 0) {
+          std::cerr << "casino: --clock takes whole seconds\n";
+          return std::nullopt;
+        }
+        o.clock = s;
+      } else {
+        if (v->rfind("http://", 0) != 0 && v->rfind("https://", 0) != 0) {
+          std::cerr << "casino: --featured-server takes an http or https address\n";
+          return std::nullopt;
+        }
+        if (v->back() != '/') v->push_back('/');
+        o.featuredServer = *v;
+      }
+    } else {
+      std::cerr << "casino: unknown option " << a << "\n";
+      usage(std::cerr);
+      return std::nullopt;
+    }
+  }
+  if (o.dataDir.empty()) o.dataDir = defaultDataDir();
+  return o;
+}
+
+std::unique_ptr<engine::SaveStore> openStore(const std::filesystem::path& dataDir) {
+  auto opened = engine::SqliteStore::open(dataDir / "casino.db");
+  if (!opened.notice.empty()) std::cerr << opened.notice << "\n";
+  return std::move(opened.store);
+}
+
+app::LaunchOptions launchOptions(const Options& o) {
+  app::LaunchOptions l;
+  l.platformName = o.platform.value_or(o.device.platformName);
+  l.model = o.device.model;
+  l.pixelWidth = o.device.pixelWidth;
+  l.pixelHeight = o.device.pixelHeight;
+  l.documentsDir = o.dataDir / "Documents";
+  l.featuredServer = o.featuredServer;
+  return l;
+}
+
+engine::SystemInfo systemInfo(const app::LaunchOptions& l) {
+  engine::SystemInfo s;
+  s.platformName = l.platformName;
+  s.model = l.model;
+  s.packageName = l.packageName;
+  s.pixelWidth = l.pixelWidth;
+  s.pixelHeight = l.pixelHeight;
+  return s;
+}
+
+int runAutomation(const Options& o, std::unique_ptr<engine::SaveStore> store) {
+  app::LaunchOptions launch = launchOptions(o);
+  const app::ContentArea area =
+      app::contentAreaFor(launch.model, launch.pixelWidth, launch.pixelHeight);
+  backend::headless::RecordingAudio audio;
+  backend::headless::RecordingPlatform platform(systemInfo(launch));
+  backend::sdl::FontBook fonts;
+  engine::setTextMeasurer(&fonts);
+  engine::Runtime rt(std::move(store), audio, platform, area.w, area.h);
+  rt.resources.setRoot(o.resDir);
+  if (o.clock) rt.clock.set(*o.clock);
+  std::size_t urlsSeen = 0;
+  int result = 0;
+  {
+    app::App application(rt, std::move(launch));
+    application.start();
+    backend::headless::AutomationHooks hooks;
+    hooks.globals = [&] { return application.globalsJson(); };
+    hooks.sounds = [&] { return backend::headless::toJson(audio.take()); };
+    hooks.services = [&] {
+      auto calls = application.calls.take();
+      // Opened addresses are recorded, never launched.
+      for (; urlsSeen < platform.opened.size(); ++urlsSeen) {
+        calls.push_back({{"name", "platform.openUrl"}, {"args", {platform.opened[urlsSeen]}}});
+      }
+      return calls;
+    };
+    hooks.screenshot = [&](const std::string& path) {
+      std::string err;
+      if (!backend::sdl::renderToPng(rt.stage.root(), rt.w, rt.h, rt.sideways, 1.0, path, fonts,
+                                     rt.resources, &err)) {
+        return err.empty() ? std::string("screenshot failed") : err;
+      }
+      return std::string();
+    };
+    backend::headless::Automation automation(rt, hooks);
+    result = automation.run(std::cin, std::cout);
+  }
+  engine::setTextMeasurer(nullptr);
+  return result;
+}
+
+int runWindow(const Options& o, std::unique_ptr<engine::SaveStore> store) {
+  app::LaunchOptions launch = launchOptions(o);
+  const app::ContentArea area =
+      app::contentAreaFor(launch.model, launch.pixelWidth, launch.pixelHeight);
+  engine::Resources sounds(o.resDir);
+  backend::sdl::SdlAudio audio(sounds);
+  backend::sdl::SdlPlatform platform(systemInfo(launch));
+  backend::sdl::FontBook fonts;
+  engine::setTextMeasurer(&fonts);
+  int result = 0;
+  {
+    engine::Runtime rt(std::move(store), audio, platform, area.w, area.h);
+    rt.resources.setRoot(o.resDir);
+    if (o.clock) rt.clock.set(*o.clock);
+    app::App application(rt, std::move(launch));
+    application.start();
+    backend::sdl::DesktopOptions d;
+    d.title = "Casino Royale";
+    d.fullscreen = o.fullscreen;
+    d.fonts = &fonts;
+    result = backend::sdl::runDesktop(rt, d);
+  }
+  engine::setTextMeasurer(nullptr);
+  return result;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  auto options = parse(argc, argv);
+  if (!options) return 2;
+  if (!std::filesystem::is_regular_file(options->resDir / "manifest.txt")) {
+    std::cerr << "casino: no generated resources in " << options->resDir
+              << " (build the assets target)\n";
+    return 2;
+  }
+  std::unique_ptr<engine::SaveStore> store;
+  try {
+    store = openStore(options->dataDir);
+  } catch (const std::exception& e) {
+    std::cerr << "casino: " << e.what() << "\n";
+    return 1;
+  }
+  return options->automation ? runAutomation(*options, std::move(store))
+                             : runWindow(*options, std::move(store));
+}

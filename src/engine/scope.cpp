@@ -48,6 +48,9 @@ void Scope::cancel() {
   tweens_.clear();
   frames_.clear();
   cancelKeys();
+  auto cleanups = std::move(cleanups_);
+  cleanups_.clear();
+  for (auto& fn : cleanups) fn();
 }
 
 }  // namespace engine

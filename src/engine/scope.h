@@ -26,6 +26,8 @@ class Scope {
   // Listens for hardware keys until the scope is cancelled.
   void onKey(std::function<bool(const struct KeyEvent&)> fn);
   void cancelKeys();
+  // Runs fn when the scope is cancelled (closing what a screen opened).
+  void onCancel(std::function<void()> fn) { cleanups_.push_back(std::move(fn)); }
 
   void cancel();
   Loop& loop() const { return *loop_; }
@@ -37,6 +39,7 @@ class Scope {
   std::vector<Tween> tweens_;
   std::vector<FrameListener> frames_;
   std::vector<int> keyIds_;
+  std::vector<std::function<void()>> cleanups_;
 };
 
 }  // namespace engine

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <string>
+#include "app/amount.h"
 
 namespace games::blackjack {
 
-// The shortest decimal form of a balance or stake: 5000, 62.5, 12. Amounts
-// that are not finite numbers read "0" rather than leaking "nan" on screen.
-std::string formatAmount(double amount);
+using app::formatAmount;
 
 }  // namespace games::blackjack

@@ -1,0 +1,42 @@
+#include "app/sounds.h"
+
+namespace app {
+
+bool Sounds::on() const {
+  return engine::getNumber(rt_.store(), "sounds") == 1;
+}
+
+void Sounds::updateScorefn() {
+  auto& s = rt_.store();
+  const double high = engine::getNumber(s, "highscore");
+  const double cs = engine::getNumber(s, "cs");
+  if (high < cs) s.set("highscore", cs, true);
+}
+
+void Sounds::homemusicfn() {
+  if (!on()) return;
+  const int ch = rt_.audio().play(g_.homemusic, -1);
+  if (ch > 0) g_.currentaudio = ch;
+}
+
+void Sounds::clickfn() {
+  if (click_) {
+    click_();
+    return;
+  }
+  if (on()) rt_.audio().play(g_.btnclick, 0);
+}
+
+void Sounds::levelwinsoundfn() {
+  if (!on()) return;
+  const int ch = rt_.audio().play(g_.levelwin1, 0);
+  if (ch > 0) g_.currentaudio = ch;
+}
+
+void Sounds::levellosesoundfn() {
+  if (!on()) return;
+  const int ch = rt_.audio().play(g_.levellose1, 0);
+  if (ch > 0) g_.currentaudio = ch;
+}
+
+}  // namespace app
