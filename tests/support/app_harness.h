@@ -58,8 +58,17 @@ class AppHarness {
     rt.advance(1600);
   }
   // From the home screen into a game by its tile.
+  // Drags the strip until the tile is in the middle, then taps it.
   void openTile(int id) {
-    cmd("tapname tile" + std::to_string(id));
+    const double shift = 460.0 * id - 160 - g().w1;
+    const double y = g().h1 + 20;
+    if (shift > 0) {
+      cmd("touch began 600 " + std::to_string(y));
+      cmd("touch moved " + std::to_string(600 - shift) + " " + std::to_string(y));
+      cmd("touch ended " + std::to_string(600 - shift) + " " + std::to_string(y));
+      rt.advance(17);
+    }
+    cmd("tap " + std::to_string(g().w1) + " " + std::to_string(y));
     rt.advance(17);
   }
 
