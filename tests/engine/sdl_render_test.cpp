@@ -1,0 +1,281 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "backend/sdl/painter.h"
+#include "backend/sdl/screenshot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using backend::sdl::SurfacePtr;
+
+struct Rgb {
+  int r, g, b;
+};
+
+// Writes a w x h PNG whose four quadrants are red, green, blue and white
+// (top-left, top-right, bottom-left, bottom-right); or all one colour.
+void writePng(const fs::path& file, int w, int h, bool quadrants, Uint32 argb = 0xFFFF0000) {
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  ASSERT_TRUE(s);
+  SDL_FillRect(s.get(), nullptr, argb);
+  if (quadrants) {
+    const Uint32 colours[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+    for (int q = 0; q < 4; ++q) {
+      SDL_Rect r{(q % 2) * w / 2, (q / 2) * h / 2, w / 2, h / 2};
+      SDL_FillRect(s.get(), &r, colours[q]);
+    }
+  }
+  fs::create_directories(file.parent_path());
+  ASSERT_EQ(IMG_SavePNG(s.get(), file.c_str()), 0);
+}
+
+class Picture {
+ public:
+  explicit Picture(const fs::path& file) {
+    SurfacePtr loaded(IMG_Load(file.c_str()));
+    if (loaded) s_.reset(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  }
+  bool ok() const { return s_ != nullptr; }
+  int w() const { return s_->w; }
+  int h() const { return s_->h; }
+  Rgb at(int x, int y) const {
+    const auto* row = static_cast<const Uint8*>(s_->pixels) + y * s_->pitch;
+    const Uint32 p = reinterpret_cast<const Uint32*>(row)[x];
+    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+            static_cast<int>(p & 0xFF)};
+  }
+
+ private:
+  SurfacePtr s_;
+};
+
+::testing::AssertionResult near(Rgb got, Rgb want, int tolerance = 3) {
+  if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+      std::abs(got.b - want.b) <= tolerance) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << "got (" << got.r << "," << got.g << "," << got.b << ") want (" << want.r << ","
+         << want.g << "," << want.b << ")";
+}
+
+constexpr Rgb kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kWhite{255, 255, 255},
+    kBlack{0, 0, 0}, kMagenta{255, 0, 255};
+
+class SdlRender : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("sdl_render_" + std::to_string(getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    writePng(dir_ / "res/red.png", 10, 10, false);
+    writePng(dir_ / "res/quad.png", 20, 20, true);
+    writePng(dir_ / "res/pic.png", 8, 8, false, 0xFFFF0000);
+    writePng(dir_ / "res/pic@2x.png", 16, 16, false, 0xFF00FF00);
+    res_.setRoot(dir_ / "res");
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  Picture shoot(double w, double h, bool sideways = false, double scale = 1) {
+    const fs::path out = dir_ / "out.png";
+    std::string error;
+    EXPECT_TRUE(
+        backend::sdl::renderToPng(root_, w, h, sideways, scale, out.string(), fonts_, res_, &error))
+        << error;
+    return Picture(out);
+  }
+
+  fs::path dir_;
+  engine::Resources res_;
+  backend::sdl::FontBook fonts_;
+  engine::Group root_;
+};
+
+TEST_F(SdlRender, ImageLandsAtItsPositionAtEveryScale) {
+  engine::newImage(root_, "red.png", 10, 10, 30, 40);
+  for (double scale : {1.0, 2.0}) {
+    const Picture p = shoot(100, 80, false, scale);
+    ASSERT_TRUE(p.ok());
+    EXPECT_EQ(p.w(), 100 * scale);
+    EXPECT_EQ(p.h(), 80 * scale);
+    const auto px = [&](double x, double y) { return p.at(int(x * scale), int(y * scale)); };
+    EXPECT_TRUE(near(px(30, 40), kRed));
+    EXPECT_TRUE(near(px(26, 36), kRed));
+    EXPECT_TRUE(near(px(34, 44), kRed));
+    EXPECT_TRUE(near(px(23, 40), kBlack));
+    EXPECT_TRUE(near(px(37, 40), kBlack));
+    EXPECT_TRUE(near(px(30, 47), kBlack));
+  }
+}
+
+TEST_F(SdlRender, RotatedAndStretchedGroupPutsPixelsWhereItsTransformSays) {
+  auto g = engine::newGroup(root_);
+  g->x = 60, g->y = 50, g->rotation = 90, g->xScale = 2;
+  auto img = engine::newImage(*g, "quad.png", 20, 20, 10, 0);
+  const engine::Affine m = img->worldTransform();
+  const Picture p = shoot(120, 100);
+  ASSERT_TRUE(p.ok());
+  // The middle of each quadrant of the picture, in the image's own units.
+  const struct {
+    engine::Point local;
+    Rgb colour;
+  } cases[] = {{{-5, -5}, kRed}, {{5, -5}, kGreen}, {{-5, 5}, kBlue}, {{5, 5}, kWhite}};
+  for (const auto& c : cases) {
+    const engine::Point at = m.apply(c.local);
+    EXPECT_TRUE(near(p.at(int(at.x), int(at.y)), c.colour)) << at.x << "," << at.y;
+  }
+  // Stretched along the group's x, which the turn lays along the screen's y.
+  const engine::Point top = m.apply({-10, 0}), bottom = m.apply({10, 0});
+  EXPECT_NEAR(top.y, 50, 1e-9);
+  EXPECT_NEAR(bottom.y, 90, 1e-9);
+  // The image's upper half (red, green) lies right of the turned axis.
+  EXPECT_TRUE(near(p.at(int(top.x) + 5, 52), kRed));
+  EXPECT_TRUE(near(p.at(int(top.x) + 5, 47), kBlack));
+  EXPECT_TRUE(near(p.at(int(top.x) - 5, 88), kWhite));
+  EXPECT_TRUE(near(p.at(int(top.x) - 5, 92), kBlack));
+}
+
+TEST_F(SdlRender, OpacityAndTintBlend) {
+  engine::newRect(root_, 50, 50, 100, 100, engine::Color::hex(0x0000FF));
+  auto half = engine::newRect(root_, 25, 25, 50, 50, {1, 1, 1, 1});
+  half->alpha = 0.5;
+  auto faded = engine::newImage(root_, "red.png", 20, 20, 75, 25);
+  faded->alpha = 0.5;
+  auto tinted = engine::newImage(root_, "quad.png", 20, 20, 25, 75);
+  tinted->tint = engine::Color{0, 1, 0, 1};
+  // A group's opacity multiplies into its children's.
+  auto group = engine::newGroup(root_);
+  group->alpha = 0.5;
+  engine::newRect(*group, 75, 75, 20, 20, {1, 1, 1, 1})->alpha = 0.5;
+  const Picture p = shoot(100, 100);
+  ASSERT_TRUE(p.ok());
+  EXPECT_TRUE(near(p.at(25, 25), {128, 128, 255}));
+  EXPECT_TRUE(near(p.at(75, 25), {128, 0, 128}));
+  EXPECT_TRUE(near(p.at(20, 70), kBlack));  // red quadrant under a green tint
+  EXPECT_TRUE(near(p.at(30, 70), kGreen));  // green stays green
+  EXPECT_TRUE(near(p.at(30, 80), kGreen));  // white takes the tint
+  EXPECT_TRUE(near(p.at(75, 75), {64, 64, 255}));
+}
+
+TEST_F(SdlRender, ClipHidesWhatLiesOutside) {
+  auto view = engine::newGroup(root_);
+  view->x = 10, view->y = 10;
+  view->clip = engine::RectF{0, 0, 30, 20};
+  engine::newRect(*view, 20, 20, 40, 40, {1, 1, 1, 1});
+  engine::newRect(root_, 80, 80, 10, 10, {0, 1, 0, 1});  // outside the view, not clipped
+  const Picture p = shoot(100, 100);
+  ASSERT_TRUE(p.ok());
+  EXPECT_TRUE(near(p.at(15, 15), kWhite));
+  EXPECT_TRUE(near(p.at(38, 28), kWhite));
+  EXPECT_TRUE(near(p.at(42, 20), kBlack));
+  EXPECT_TRUE(near(p.at(20, 32), kBlack));
+  EXPECT_TRUE(near(p.at(80, 80), kGreen));
+}
+
+TEST_F(SdlRender, SidewaysOutputIsLandscapeWithContentTurnedClockwise) {
+  engine::newImage(root_, "red.png", 10, 10, 15, 25);
+  // A sideways element: turned -90 on the content, it reads upright when shown.
+  auto turned = engine::newImage(root_, "quad.png", 20, 20, 40, 70);
+  turned->rotation = -90;
+  const Picture p = shoot(60, 100, true);
+  ASSERT_TRUE(p.ok());
+  ASSERT_EQ(p.w(), 100);
+  ASSERT_EQ(p.h(), 60);
+  // Content (x, y) shows at (H - y, x).
+  EXPECT_TRUE(near(p.at(100 - 25, 15), kRed));
+  EXPECT_TRUE(near(p.at(25, 15), kBlack));
+  const int cx = 100 - 70, cy = 40;
+  EXPECT_TRUE(near(p.at(cx - 5, cy - 5), kRed));
+  EXPECT_TRUE(near(p.at(cx + 5, cy - 5), kGreen));
+  EXPECT_TRUE(near(p.at(cx - 5, cy + 5), kBlue));
+  EXPECT_TRUE(near(p.at(cx + 5, cy + 5), kWhite));
+}
+
+TEST_F(SdlRender, MissingPictureDrawsPlaceholderAndIsListed) {
+  engine::newImage(root_, "no/such.png", 40, 40, 50, 50);
+  const Picture p = shoot(100, 100);
+  ASSERT_TRUE(p.ok());
+  // 4 x 4 cells of 10 units from (30, 30); the first is magenta.
+  EXPECT_TRUE(near(p.at(36, 33), kMagenta));
+  EXPECT_TRUE(near(p.at(46, 33), kBlack));
+  EXPECT_TRUE(near(p.at(36, 43), kBlack));
+  EXPECT_TRUE(near(p.at(31, 31), kWhite));  // on the cross
+  EXPECT_TRUE(near(p.at(25, 25), kBlack));  // outside the box
+  EXPECT_EQ(res_.missing(), std::set<std::string>{"no/such.png"});
+}
+
+TEST_F(SdlRender, VariantFollowsContentScaleWithTheSamePainter) {
+  SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_ARGB8888));
+  backend::sdl::RendererPtr r(SDL_CreateSoftwareRenderer(target.get()));
+  ASSERT_TRUE(r);
+  engine::newImage(root_, "pic.png", 20, 20, 10, 10);
+  const auto centre = [&] {
+    const auto* px = static_cast<const Uint32*>(target->pixels);
+    return px[10 * target->pitch / 4 + 10] & 0xFFFFFF;
+  };
+  backend::sdl::Painter painter(r.get(), fonts_, res_);
+  painter.draw(root_, {}, 1);
+  EXPECT_EQ(centre(), 0xFF0000u);
+  res_.setContentScale(2);
+  painter.draw(root_, {}, 1);
+  EXPECT_EQ(centre(), 0x00FF00u);
+  EXPECT_EQ(painter.images().size(), 2u);
+}
+
+TEST_F(SdlRender, RoundedRectWithStroke) {
+  auto r = engine::newRect(root_, 50, 50, 60, 40, {0, 0, 1, 1});
+  r->cornerRadius = 10;
+  r->stroke = engine::Color{1, 1, 1, 1};
+  r->strokeWidth = 4;
+  const Picture p = shoot(100, 100);
+  ASSERT_TRUE(p.ok());
+  // Box from (20, 30) to (80, 70); the stroke is centred on its outline.
+  EXPECT_TRUE(near(p.at(50, 50), kBlue));
+  EXPECT_TRUE(near(p.at(50, 30), kWhite));
+  EXPECT_TRUE(near(p.at(20, 50), kWhite));
+  EXPECT_TRUE(near(p.at(79, 50), kWhite));
+  EXPECT_TRUE(near(p.at(19, 29), kBlack));  // the rounded corner leaves this out
+  EXPECT_TRUE(near(p.at(23, 33), kWhite));  // on the stroke's arc
+  EXPECT_TRUE(near(p.at(50, 25), kBlack));
+}
+
+TEST_F(SdlRender, TextIsDrawnInItsColourInsideItsBox) {
+  engine::setTextMeasurer(&fonts_);
+  auto t = engine::newText(root_, "HHHH", 50, 50, {"system-bold", 30, {1, 0, 0, 1}});
+  const engine::RectF box{50 - t->width() / 2, 50 - t->height() / 2, t->width(), t->height()};
+  const Picture p = shoot(100, 100);
+  engine::setTextMeasurer(nullptr);
+  ASSERT_TRUE(p.ok());
+  int red = 0, stray = 0;
+  for (int y = 0; y < 100; ++y) {
+    for (int x = 0; x < 100; ++x) {
+      const Rgb c = p.at(x, y);
+      if (c.r == 0 && c.g == 0 && c.b == 0) continue;
+      const bool inside = box.contains({x + 0.5, y + 0.5});
+      if (inside && c.g == 0 && c.b == 0) ++red;
+      if (!inside || c.g != 0 || c.b != 0) ++stray;
+    }
+  }
+  EXPECT_GT(red, 100);
+  EXPECT_EQ(stray, 0);
+}
+
+TEST_F(SdlRender, FailuresAreReportedNotWritten) {
+  std::string error;
+  EXPECT_FALSE(backend::sdl::renderToPng(
+      root_, 10, 10, false, 1, (dir_ / "no/such/dir/x.png").string(), fonts_, res_, &error));
+  EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+  error.clear();
+  EXPECT_FALSE(backend::sdl::renderToPng(root_, 10, 10, false, 0, (dir_ / "x.png").string(), fonts_,
+                                         res_, &error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(fs::exists(dir_ / "x.png"));
+}
+
+}  // namespace
