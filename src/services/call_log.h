@@ -6,6 +6,9 @@
 
 namespace services {
 
+// A number as JSON: whole numbers as integers, so a count shows as 3, not 3.0.
+nlohmann::json numberJson(double v);
+
 // Every entry point the screens call is noted here, name and arguments, so the
 // automation mode can show what the screens asked of the services.
 class CallLog {

@@ -37,7 +37,7 @@ class DailyAppLib {
   static constexpr double kPeriod = 86400;
   static constexpr engine::Ms kBannerGapMs = 2000;
   // The overlay's panel "dailyAppLib/banner_bg.png".
-  static constexpr double kPanelW = 600, kPanelH = 700;
+  static constexpr double kPanelW = 600, kPanelH = 520;
 
   // Entry points.
   void init(const std::string& kind = "");  // "", "casino" or "kids"
@@ -69,7 +69,7 @@ class DailyAppLib {
   void loadStoredRecord();
   void installedCheck();
   void offerPictures();
-  void fetchPicture(const std::string& field, const std::string& fileName,
+  void fetchPicture(const std::string& url, const std::string& fileName,
                     std::function<void(bool)> done);
   bool acceptPicture(const std::filesystem::path& temp, const std::filesystem::path& target);
   void openStorePage();

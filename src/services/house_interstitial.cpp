@@ -1,0 +1,41 @@
+#include "services/house_networks.h"
+
+#include "engine/runtime.h"
+#include "services/house_card.h"
+
+namespace services {
+
+HouseInterstitial::HouseInterstitial(engine::Runtime& rt, const Settings& settings)
+    : rt_(rt), settings_(settings), scope_(rt.loop) {}
+
+HouseInterstitial::~HouseInterstitial() {
+  if (auto v = view_.lock()) v->removeSelf();
+}
+
+void HouseInterstitial::start(const std::string&, std::function<void(bool)> listener) {
+  listener_ = std::move(listener);
+  started_ = true;
+}
+
+void HouseInterstitial::load(bool) {
+  if (!started_ || loading_ || loaded_) return;
+  loading_ = true;
+  scope_.after(settings_.adLoadMs, [this] {
+    loading_ = false;
+    loaded_ = true;
+    if (listener_) listener_(true);
+  });
+}
+
+void HouseInterstitial::show(double x, double y) {
+  if (!loaded_ || showing()) return;
+  loaded_ = false;
+  auto card =
+      buildHouseCard(rt_.stage.system(), rt_.w, rt_.h, x, y, nextHouseGame(), "houseAd", [this] {
+        if (auto v = view_.lock()) v->removeSelf();
+        load(false);  // the next one, as a real network would
+      });
+  view_ = card.root;
+}
+
+}  // namespace services

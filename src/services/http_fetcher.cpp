@@ -1,0 +1,189 @@
+#include "services/http_fetcher.h"
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <fstream>
+#include <mutex>
+
+#include "engine/loop.h"
+
+namespace services {
+
+namespace {
+
+struct CurlHandle {
+  CURL* h = curl_easy_init();
+  ~CurlHandle() {
+    if (h) curl_easy_cleanup(h);
+  }
+  CurlHandle() = default;
+  CurlHandle(const CurlHandle&) = delete;
+  CurlHandle& operator=(const CurlHandle&) = delete;
+};
+
+// What the write and progress callbacks see.
+struct Sink {
+  std::string* body = nullptr;
+  std::ofstream* file = nullptr;
+  std::size_t limit = 0;
+  std::size_t received = 0;
+  bool tooBig = false;
+  const std::stop_token* stop = nullptr;
+};
+
+std::size_t onData(char* data, std::size_t size, std::size_t n, void* user) {
+  auto& s = *static_cast<Sink*>(user);
+  const std::size_t bytes = size * n;
+  if (bytes > s.limit - s.received) {
+    s.tooBig = true;
+    return 0;  // aborts the transfer
+  }
+  s.received += bytes;
+  if (s.file) {
+    s.file->write(data, static_cast<std::streamsize>(bytes));
+    if (!*s.file) return 0;
+  } else {
+    s.body->append(data, bytes);
+  }
+  return bytes;
+}
+
+int onProgress(void* user, curl_off_t total, curl_off_t, curl_off_t, curl_off_t) {
+  auto& s = *static_cast<Sink*>(user);
+  // A declared size past the limit is refused before any of it comes.
+  if (total > 0 && static_cast<std::size_t>(total) > s.limit) {
+    s.tooBig = true;
+    return 1;
+  }
+  return s.stop->stop_requested() ? 1 : 0;
+}
+
+void initCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+}  // namespace
+
+HttpFetcher::HttpFetcher(engine::Loop& loop, HttpLimits limits) : loop_(loop), limits_(limits) {
+  initCurlOnce();
+  worker_ = std::jthread([this](std::stop_token stop) { run(stop); });
+}
+
+HttpFetcher::~HttpFetcher() {
+  worker_.request_stop();
+  wake_.notify_all();
+  if (worker_.joinable()) worker_.join();
+}
+
+void HttpFetcher::get(const std::string& url, Done done) {
+  enqueue(Job{url, {}, std::move(done)});
+}
+
+void HttpFetcher::download(const std::string& url, const std::filesystem::path& file, Done done) {
+  enqueue(Job{url, file, std::move(done)});
+}
+
+int HttpFetcher::pending() const {
+  std::lock_guard lock(mutex_);
+  return pending_;
+}
+
+void HttpFetcher::enqueue(Job job) {
+  {
+    std::lock_guard lock(mutex_);
+    jobs_.push_back(std::move(job));
+    ++pending_;
+  }
+  wake_.notify_one();
+}
+
+void HttpFetcher::run(std::stop_token stop) {
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, stop, [this] { return !jobs_.empty(); });
+      if (stop.stop_requested()) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    HttpResult result = transfer(job, stop);
+    if (stop.stop_requested()) return;
+    // The completion runs on the loop, and only while this fetcher lives.
+    std::weak_ptr<int> alive = alive_;
+    loop_.post([this, alive, done = std::move(job.done), result = std::move(result)]() mutable {
+      if (!alive.lock()) return;
+      {
+        std::lock_guard lock(mutex_);
+        --pending_;
+      }
+      if (done) done(std::move(result));
+    });
+  }
+}
+
+HttpResult HttpFetcher::transfer(const Job& job, const std::stop_token& stop) const {
+  HttpResult r;
+  CurlHandle curl;
+  if (!curl.h) {
+    r.error = "no curl handle";
+    return r;
+  }
+  std::ofstream file;
+  if (!job.file.empty()) {
+    file.open(job.file, std::ios::binary | std::ios::trunc);
+    if (!file) {
+      r.error = "cannot write " + job.file.string();
+      return r;
+    }
+  }
+  Sink sink{&r.body,
+            job.file.empty() ? nullptr : &file,
+            job.file.empty() ? limits_.maxRecordBytes : limits_.maxPictureBytes,
+            0,
+            false,
+            &stop};
+  char errbuf[CURL_ERROR_SIZE] = {};
+  CURL* h = curl.h;
+  curl_easy_setopt(h, CURLOPT_URL, job.url.c_str());
+  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(h, CURLOPT_MAXREDIRS, limits_.maxRedirects);
+  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
+  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs);
+  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onData);
+  curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+  curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+  curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
+  curl_easy_setopt(h, CURLOPT_XFERINFODATA, &sink);
+  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errbuf);
+  curl_easy_setopt(h, CURLOPT_USERAGENT, "casino/1");
+  const CURLcode code = curl_easy_perform(h);
+  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &r.status);
+  if (file.is_open()) file.close();
+  if (code != CURLE_OK) {
+    r.error = sink.tooBig ? "answer larger than the limit"
+              : errbuf[0] ? errbuf
+                          : curl_easy_strerror(code);
+  } else if (r.status < 200 || r.status >= 300) {
+    r.error = "HTTP status " + std::to_string(r.status);
+  } else if (file.fail()) {
+    r.error = "cannot write " + job.file.string();
+  } else {
+    r.ok = true;
+  }
+  if (!r.ok) {
+    r.body.clear();
+    if (!job.file.empty()) {
+      std::error_code ec;
+      std::filesystem::remove(job.file, ec);
+    }
+  }
+  return r;
+}
+
+}  // namespace services

@@ -1,0 +1,114 @@
+#include "services/local_game_network.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+
+#include "engine/button.h"
+#include "engine/runtime.h"
+#include "services/house_games.h"
+
+namespace services {
+
+using namespace engine;
+
+namespace {
+
+std::string formatDate(std::int64_t seconds) {
+  const std::time_t t = static_cast<std::time_t>(seconds);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y-%m-%d", &tm);
+  return buf;
+}
+
+}  // namespace
+
+std::string formatAmount(double v) {
+  char buf[64];
+  for (int precision = 1; precision <= 17; ++precision) {
+    std::snprintf(buf, sizeof buf, "%.*g", precision, v);
+    if (std::strtod(buf, nullptr) == v) break;
+  }
+  std::string s = buf;
+  // %g turns large whole numbers into exponents; show those whole.
+  if (s.find('e') != std::string::npos && std::abs(v) < 1e15 && std::trunc(v) == v) {
+    std::snprintf(buf, sizeof buf, "%.0f", v);
+    s = buf;
+  }
+  return s;
+}
+
+LocalGameNetwork::LocalGameNetwork(Runtime& rt, std::unique_ptr<ScoreStore> scores)
+    : rt_(rt), scores_(std::move(scores)), scope_(rt.loop) {}
+
+LocalGameNetwork::~LocalGameNetwork() {
+  closeLeaderboard();
+}
+
+void LocalGameNetwork::start(const std::string&, std::function<void()> onReady) {
+  // Networks answer later, never inside the call.
+  if (onReady) scope_.after(0, std::move(onReady));
+}
+
+void LocalGameNetwork::login(bool, std::function<void()> listener) {
+  if (listener) scope_.after(0, std::move(listener));
+}
+
+void LocalGameNetwork::setHighScore(const std::string& category, double value,
+                                    std::function<void()> posted) {
+  scores_->add(category, ScoreEntry{value, rt_.clock.seconds()});
+  if (posted) scope_.after(0, std::move(posted));
+}
+
+void LocalGameNetwork::closeLeaderboard() {
+  if (auto v = view_.lock()) v->removeSelf();
+}
+
+void LocalGameNetwork::showLeaderboards(const std::string& category, const std::string&) {
+  if (leaderboardShown()) return;
+  auto root = newGroup(rt_.stage.system());
+  root->name = "leaderboard";
+  view_ = root;
+  const double cx = rt_.w / 2, cy = rt_.h / 2;
+  constexpr double kPanelW = 560, kRowH = 56;
+  const double panelH = 150 + kRows * kRowH + 40;
+
+  auto veil = newRect(*root, cx, cy, rt_.w, rt_.h, Color{0, 0, 0, 0.6});
+  veil->onTouch = [](TouchEvent&) { return true; };
+  veil->onTap = [](TapEvent&) { return true; };
+  auto panel = newRect(*root, cx, cy, kPanelW, panelH, house::kDark);
+  panel->cornerRadius = 28;
+  panel->stroke = house::kGold;
+  panel->strokeWidth = 3;
+  const double top = cy - panelH / 2;
+  newText(*root, "LEADERBOARD", cx, top + 60, TextStyle{"system-bold", 40, house::kGold})->name =
+      "leaderboard.title";
+
+  const auto rows = scores_->best(category, kRows);
+  if (rows.empty()) {
+    newText(*root, "No scores yet", cx, cy, TextStyle{"system", 30, house::kCream})->name =
+        "leaderboard.empty";
+  }
+  const double left = cx - kPanelW / 2 + 40, right = cx + kPanelW / 2 - 40;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const double y = top + 150 + (static_cast<double>(i) + 0.5) * kRowH;
+    const TextStyle style{"system-bold", 30, i == 0 ? house::kGold : house::kCream};
+    auto rank = newText(*root, std::to_string(i + 1) + ".", left, y, style);
+    rank->anchorX = 0;
+    auto score = newText(*root, formatAmount(rows[i].value), cx + 30, y, style);
+    score->anchorX = 1;
+    score->name = "leaderboard.score";
+    auto date =
+        newText(*root, formatDate(rows[i].time), right, y, TextStyle{"system", 26, house::kCream});
+    date->anchorX = 1;
+    date->name = "leaderboard.date";
+  }
+  auto close = newButton(*root, "ads/close_off.png", "ads/close_on.png", house::kCloseSize,
+                         house::kCloseSize, cx + kPanelW / 2 - 20, top + 20,
+                         [this](TouchEvent&) { closeLeaderboard(); });
+  close->name = "leaderboard.close";
+}
+
+}  // namespace services

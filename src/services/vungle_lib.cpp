@@ -1,0 +1,33 @@
+#include "services/vungle_lib.h"
+
+#include <iostream>
+
+#include "engine/runtime.h"
+#include "services/call_log.h"
+
+namespace services {
+
+VungleLib::VungleLib(engine::Runtime& rt, CallLog& log, std::unique_ptr<RewardedNetwork> network)
+    : rt_(rt), log_(log), network_(std::move(network)) {}
+
+void VungleLib::init(const std::string& appId) {
+  network_->start(appId, [this](const AdEvent& e) { functionAdListener(e); });
+}
+
+void VungleLib::callAddfromButton() {
+  log_.record("vungleLib.callAddfromButton");
+  if (network_->isAdAvailable()) network_->show(true);
+}
+
+void VungleLib::functionAdListener(const AdEvent& e) {
+  if (e.type == "cachedAdAvailable") return;
+  if (e.type == "adEnd") {
+    const double cs = engine::getNumber(rt_.store(), "cs") + kReward;
+    rt_.store().set("cs", cs, true);
+    rt_.alerts.show("Casino", "Congratulations?\nYou have received 100 extra credits", {"OK"});
+    return;
+  }
+  std::cerr << "Unknown response.\n";
+}
+
+}  // namespace services
