@@ -90,11 +90,17 @@ int HttpFetcher::pending() const {
   return pending_;
 }
 
+bool HttpFetcher::busy() const {
+  std::lock_guard lock(mutex_);
+  return inFlight_ > 0;
+}
+
 void HttpFetcher::enqueue(Job job) {
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
     ++pending_;
+    ++inFlight_;
   }
   wake_.notify_one();
 }
@@ -121,6 +127,8 @@ void HttpFetcher::run(std::stop_token stop) {
       }
       if (done) done(std::move(result));
     });
+    std::lock_guard lock(mutex_);
+    --inFlight_;
   }
 }
 

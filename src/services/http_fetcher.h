@@ -42,8 +42,10 @@ class HttpFetcher {
   void download(const std::string& url, const std::filesystem::path& file, Done done);
 
   const HttpLimits& limits() const { return limits_; }
-  // Jobs queued or running (tests).
+  // Jobs whose completion has not run yet.
   int pending() const;
+  // Jobs queued or being transferred on the worker (their completion not yet posted).
+  bool busy() const;
 
  private:
   struct Job {
@@ -62,6 +64,7 @@ class HttpFetcher {
   std::condition_variable_any wake_;
   std::deque<Job> jobs_;
   int pending_ = 0;
+  int inFlight_ = 0;
   std::jthread worker_;  // last: joined before the members above go
 };
 
