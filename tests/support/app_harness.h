@@ -74,6 +74,17 @@ class AppHarness {
 
   nlohmann::json cmd(const std::string& line) { return automation->handle(line); }
   bool ok(const std::string& line) { return cmd(line).value("ok", false); }
+  // One field of an answer, as a value of its own (safe to loop over).
+  nlohmann::json field(const std::string& line, const std::string& key) {
+    auto answer = cmd(line);
+    return answer.contains(key) ? answer[key] : nlohmann::json();
+  }
+  // The names of the service calls since the last look.
+  std::vector<std::string> calls() {
+    std::vector<std::string> out;
+    for (const auto& c : field("services", "calls")) out.push_back(c["name"]);
+    return out;
+  }
   void advance(engine::Ms ms) { rt.advance(ms); }
   std::string scene() { return rt.scenes.currentName(); }
   double number(const std::string& key) { return engine::getNumber(rt.store(), key); }
