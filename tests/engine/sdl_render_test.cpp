@@ -141,6 +141,52 @@ TEST_F(SdlRender, RotatedAndStretchedGroupPutsPixelsWhereItsTransformSays) {
   EXPECT_TRUE(near(p.at(int(top.x) - 5, 92), kBlack));
 }
 
+TEST_F(SdlRender, TurnsAndMirrorsFollowTheTransform) {
+  const struct {
+    double rotation, xScale, yScale;
+  } cases[] = {{0, -1, 1}, {0, 1, -1}, {180, 1, 1}, {270, 1, 2}, {30, 1.5, 1}, {-90, -1, 1}};
+  for (const auto& c : cases) {
+    root_.clear();
+    auto g = engine::newGroup(root_);
+    g->x = 60, g->y = 50, g->rotation = c.rotation, g->xScale = c.xScale, g->yScale = c.yScale;
+    auto img = engine::newImage(*g, "quad.png", 20, 20, 0, 0);
+    const engine::Affine m = img->worldTransform();
+    const Picture p = shoot(120, 100);
+    ASSERT_TRUE(p.ok());
+    const struct {
+      engine::Point local;
+      Rgb colour;
+    } probes[] = {{{-5, -5}, kRed}, {{5, -5}, kGreen}, {{-5, 5}, kBlue}, {{5, 5}, kWhite}};
+    for (const auto& probe : probes) {
+      const engine::Point at = m.apply(probe.local);
+      EXPECT_TRUE(near(p.at(int(at.x), int(at.y)), probe.colour))
+          << "rotation " << c.rotation << " scale " << c.xScale << "," << c.yScale;
+    }
+  }
+}
+
+TEST_F(SdlRender, ShearedTransformIsDrawnExactly) {
+  // A stretched parent around a turned child is no rotation of a scale.
+  auto outer = engine::newGroup(root_);
+  outer->x = 60, outer->y = 50, outer->xScale = 2;
+  auto inner = engine::newGroup(*outer);
+  inner->rotation = 45;
+  auto img = engine::newImage(*inner, "quad.png", 20, 20, 0, 0);
+  const engine::Affine m = img->worldTransform();
+  const Picture p = shoot(120, 100);
+  ASSERT_TRUE(p.ok());
+  const struct {
+    engine::Point local;
+    Rgb colour;
+  } cases[] = {{{-5, -5}, kRed}, {{5, -5}, kGreen}, {{-5, 5}, kBlue}, {{5, 5}, kWhite}};
+  for (const auto& c : cases) {
+    const engine::Point at = m.apply(c.local);
+    EXPECT_TRUE(near(p.at(int(at.x), int(at.y)), c.colour)) << at.x << "," << at.y;
+  }
+  const engine::Point outside = m.apply({-12, -12});
+  EXPECT_TRUE(near(p.at(int(outside.x), int(outside.y)), kBlack));
+}
+
 TEST_F(SdlRender, OpacityAndTintBlend) {
   engine::newRect(root_, 50, 50, 100, 100, engine::Color::hex(0x0000FF));
   auto half = engine::newRect(root_, 25, 25, 50, 50, {1, 1, 1, 1});

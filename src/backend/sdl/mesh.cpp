@@ -28,16 +28,7 @@ void Mesh::quad(const engine::Affine& m, const engine::RectF& b, SDL_Color c) {
   vertex(m, {b.x + b.w, b.y}, c, 1, 0);
   vertex(m, {b.x, b.y + b.h}, c, 0, 1);
   vertex(m, {b.x + b.w, b.y + b.h}, c, 1, 1);
-  if (std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9) {
-    indices_.insert(indices_.end(), {i, i + 1, i + 2, i + 2, i + 1, i + 3});
-    return;
-  }
-  // SDL's software renderer takes two triangles that cover an upright
-  // rectangle for a plain copy and loses a quarter turn; four triangles
-  // around the centre keep it exact.
-  const int centre = vertex(m, {b.x + b.w / 2, b.y + b.h / 2}, c, 0.5f, 0.5f);
-  indices_.insert(indices_.end(),
-                  {centre, i, i + 1, centre, i + 1, i + 3, centre, i + 3, i + 2, centre, i + 2, i});
+  indices_.insert(indices_.end(), {i, i + 1, i + 2, i + 2, i + 1, i + 3});
 }
 
 // Clockwise outline, segments + 1 points per corner (all equal for a sharp one).

@@ -1,5 +1,7 @@
 #include "backend/sdl/painter.h"
 
+#include "backend/sdl/blit.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -94,8 +96,7 @@ void Painter::drawPicture(const engine::Visit& v, const std::string& name, SDL_C
   SDL_Texture* texture = name.empty() ? nullptr : images_.get(name);
   if (!texture) return drawPlaceholder(v);
   if (c.a == 0) return;
-  mesh_.quad(v.world, v.obj.localBounds(), c);
-  mesh_.flush(renderer_, texture);
+  drawTexture(renderer_, texture, v.world, v.obj.localBounds(), c, mesh_);
 }
 
 // A missing picture shows as a magenta and black checker with a cross, so it
@@ -122,7 +123,11 @@ void Painter::drawPlaceholder(const engine::Visit& v) {
 void Painter::drawRect(const engine::Visit& v, const engine::Rect& r) {
   const engine::RectF b = r.localBounds();
   const SDL_Color fill = toSdl(r.fill, v.alpha);
-  if (fill.a > 0) mesh_.roundedRect(v.world, b, r.cornerRadius, fill);
+  if (fill.a > 0 && r.cornerRadius <= 0) {
+    fillBox(renderer_, v.world, b, fill, mesh_);
+  } else if (fill.a > 0) {
+    mesh_.roundedRect(v.world, b, r.cornerRadius, fill);
+  }
   if (r.stroke && r.strokeWidth > 0) {
     const SDL_Color stroke = toSdl(*r.stroke, v.alpha);
     if (stroke.a > 0) mesh_.ring(v.world, b, r.cornerRadius, r.strokeWidth, stroke);
@@ -156,8 +161,7 @@ void Painter::drawText(const engine::Visit& v, const engine::Text& t) {
     cached = &texts_.put(key, std::move(texture));
   }
   if (!*cached) return;
-  mesh_.quad(v.world, t.localBounds(), c);
-  mesh_.flush(renderer_, cached->get());
+  drawTexture(renderer_, cached->get(), v.world, t.localBounds(), c, mesh_);
 }
 
 }  // namespace backend::sdl

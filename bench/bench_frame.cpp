@@ -1,0 +1,98 @@
+// One frame of a busy screen drawn by the SDL painter on the software
+// renderer at 640 x 1140: 200 pictures (one full-screen backdrop, the rest
+// cards and chips, some turned) and 50 texts.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "backend/sdl/painter.h"
+#include "backend/sdl/screenshot.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace backend::sdl;
+
+constexpr int kW = 640, kH = 1140;
+
+struct Scene {
+  Scene() {
+    dir = fs::temp_directory_path() / ("bench_frame_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    writePng("bg.png", 720, 1140, 0xFF0B5D3B);
+    writePng("card.png", 100, 140, 0xFFFFFFFF);
+    writePng("chip.png", 64, 64, 0xFFC62828);
+    writePng("button.png", 180, 70, 0xFFE3B341);
+    res.setRoot(dir);
+    engine::setTextMeasurer(&fonts);
+    engine::newImage(root, "bg.png", 720, 1140, kW / 2.0, kH / 2.0);
+    const char* pictures[] = {"card.png", "chip.png", "button.png"};
+    const double sizes[][2] = {{100, 140}, {64, 64}, {180, 70}};
+    for (int i = 1; i < 200; ++i) {
+      const int k = i % 3;
+      auto img = engine::newImage(root, pictures[k], sizes[k][0], sizes[k][1], (i * 37) % kW,
+                                  (i * 91) % kH);
+      if (i % 4 == 0) img->rotation = -90;
+      if (i % 5 == 0) img->alpha = 0.6;
+    }
+    for (int i = 0; i < 50; ++i) {
+      engine::TextStyle style{i % 2 ? "berlin-sans-fb-demi" : "system", 18.0 + i % 4 * 6};
+      style.color = engine::Color::hex(0xFFF6E0);
+      engine::newText(root, "Credits " + std::to_string(i * 125), (i * 53) % kW, (i * 29) % kH,
+                      style);
+    }
+  }
+  ~Scene() {
+    engine::setTextMeasurer(nullptr);
+    fs::remove_all(dir);
+  }
+  void writePng(const std::string& name, int w, int h, Uint32 argb) {
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(s.get(), nullptr, argb);
+    IMG_SavePNG(s.get(), (dir / name).c_str());
+  }
+
+  fs::path dir;
+  engine::Resources res;
+  FontBook fonts;
+  engine::Group root;
+};
+
+// The steady state: textures already made, one clear and one tree drawn.
+void BM_FrameSoftware(benchmark::State& state) {
+  Scene scene;
+  SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
+  RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+  {
+    Painter painter(renderer.get(), scene.fonts, scene.res);
+    for (auto _ : state) {
+      SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+      SDL_RenderClear(renderer.get());
+      painter.draw(scene.root, {}, 1);
+      SDL_RenderPresent(renderer.get());
+      benchmark::DoNotOptimize(target->pixels);
+    }
+  }
+  state.counters["fps"] =
+      benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_FrameSoftware)->Unit(benchmark::kMillisecond);
+
+// A whole screenshot: renderer, picture loads, text rendering and PNG file.
+void BM_ScreenshotPng(benchmark::State& state) {
+  Scene scene;
+  const std::string out = (scene.dir / "shot.png").string();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        renderToPng(scene.root, kW, kH, state.range(0) != 0, 1, out, scene.fonts, scene.res));
+  }
+}
+BENCHMARK(BM_ScreenshotPng)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
