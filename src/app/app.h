@@ -23,6 +23,8 @@ struct LaunchOptions {
   std::filesystem::path documentsDir;  // downloaded pictures
   std::string featuredServer;          // overrides the setting when not empty
   services::Providers providers;       // tests put their own networks here
+  // A full decode of a downloaded picture with the platform's image library.
+  services::PictureValidator pictureValidator;
 };
 
 // The running app: shared state, the services bound to their names, the

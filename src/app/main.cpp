@@ -2,6 +2,7 @@
 // headless on virtual time and answers commands on standard input.
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -126,6 +127,13 @@ app::LaunchOptions launchOptions(const Options& o) {
   l.pixelHeight = o.device.pixelHeight;
   l.documentsDir = o.dataDir / "Documents";
   l.featuredServer = o.featuredServer;
+  // A downloaded picture replaces the old one only when it really decodes.
+  l.pictureValidator = [](const std::filesystem::path& file) {
+    SDL_Surface* s = IMG_Load(file.string().c_str());
+    if (!s) return false;
+    SDL_FreeSurface(s);
+    return true;
+  };
   return l;
 }
 
