@@ -77,7 +77,10 @@ std::string chunk(const std::string& type, const std::string& data) {
 
 }  // namespace
 
-TestHttpServer::TestHttpServer() : listenFd_(listenOn(port_)), acceptor_([this] { serve(); }) {}
+TestHttpServer::TestHttpServer() {
+  listenFd_ = listenOn(port_);
+  acceptor_ = std::thread([this] { serve(); });
+}
 
 TestHttpServer::~TestHttpServer() {
   stop_ = true;
@@ -175,15 +178,16 @@ std::string makePng(int w, int h) {
     raw += std::string(1, '\0') + std::string(static_cast<std::size_t>(w) * 3, '\x7f');
   std::uint32_t a = 1, b = 0;
   for (unsigned char c : raw) a = (a + c) % 65521, b = (b + a) % 65521;
-  const auto len = static_cast<std::uint16_t>(raw.size());
-  std::string z = {'\x78',
-                   '\x01',
-                   '\x01',
-                   char(len & 0xFF),
-                   char(len >> 8),
-                   char(~len & 0xFF),
-                   char((~len >> 8) & 0xFF)};
-  z += raw + be32((b << 16) | a);
+  std::string z = {'\x78', '\x01'};
+  for (std::size_t at = 0; at < raw.size(); at += 65535) {
+    const std::string part = raw.substr(at, 65535);
+    const auto len = static_cast<std::uint16_t>(part.size());
+    const bool last = at + 65535 >= raw.size();
+    z += std::string{char(last ? 1 : 0), char(len & 0xFF), char(len >> 8), char(~len & 0xFF),
+                     char((~len >> 8) & 0xFF)};
+    z += part;
+  }
+  z += be32((b << 16) | a);
   return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) + chunk("IDAT", z) +
          chunk("IEND", "");
 }
