@@ -214,6 +214,12 @@ TEST_F(SdlRender, ClipHidesWhatLiesOutside) {
   view->x = 10, view->y = 10;
   view->clip = engine::RectF{0, 0, 30, 20};
   engine::newRect(*view, 20, 20, 40, 40, {1, 1, 1, 1});
+  // Triangles and turned pictures are held to a clip too.
+  auto second = engine::newGroup(root_);
+  second->x = 50, second->y = 50;
+  second->clip = engine::RectF{0, 0, 20, 20};
+  engine::newRect(*second, 20, 10, 20, 20, {0, 0, 1, 1})->cornerRadius = 4;
+  engine::newImage(*second, "red.png", 14, 14, 10, 25)->rotation = 45;
   engine::newRect(root_, 80, 80, 10, 10, {0, 1, 0, 1});  // outside the view, not clipped
   const Picture p = shoot(100, 100);
   ASSERT_TRUE(p.ok());
@@ -222,6 +228,10 @@ TEST_F(SdlRender, ClipHidesWhatLiesOutside) {
   EXPECT_TRUE(near(p.at(42, 20), kBlack));
   EXPECT_TRUE(near(p.at(20, 32), kBlack));
   EXPECT_TRUE(near(p.at(80, 80), kGreen));
+  EXPECT_TRUE(near(p.at(65, 60), kBlue));
+  EXPECT_TRUE(near(p.at(73, 60), kBlack));
+  EXPECT_TRUE(near(p.at(60, 68), kRed));
+  EXPECT_TRUE(near(p.at(60, 73), kBlack));
 }
 
 TEST_F(SdlRender, SidewaysOutputIsLandscapeWithContentTurnedClockwise) {

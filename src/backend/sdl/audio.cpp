@@ -40,7 +40,13 @@ int SdlAudio::load(const std::string& resourcePath) {
   if (file.empty()) return 0;
   ChunkPtr chunk;
   if (open_) {
-    chunk.reset(Mix_LoadWAV(file.c_str()));
+    // We close the file ourselves: SDL_mixer 2.6 leaks it when a file is
+    // too short to be a sound.
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (rw) {
+      chunk.reset(Mix_LoadWAV_RW(rw, 0));
+      SDL_RWclose(rw);
+    }
     if (!chunk) {
       std::cerr << "sound: cannot load " << file << ": " << Mix_GetError() << "\n";
       return 0;
