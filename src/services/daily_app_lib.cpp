@@ -166,8 +166,8 @@ void DailyAppLib::downloadData() {
 
 void DailyAppLib::fetchPicture(const std::string& url, const std::string& fileName,
                                std::function<void(bool)> done) {
-  if (!isWebAddress(url)) {
-    std::cerr << "dailyAppLib: no http address for " << fileName << "\n";
+  if (docs_.empty() || !isWebAddress(url)) {
+    std::cerr << "dailyAppLib: no documents folder or no http address for " << fileName << "\n";
     if (done) done(false);
     return;
   }

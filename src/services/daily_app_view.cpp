@@ -24,7 +24,7 @@ void DailyAppLib::offerPictures() {
   rt_.store().set("bannerAvailable", 1.0, true);
   const fs::path icon = docs_ / "icon.png";
   std::error_code ec;
-  if (!iconAllowed_ || iconShown() || !fs::is_regular_file(icon, ec)) return;
+  if (docs_.empty() || !iconAllowed_ || iconShown() || !fs::is_regular_file(icon, ec)) return;
   const auto size = checkPicture(icon);
   if (!size) return;
   const double w = size->width, h = size->height;
@@ -75,7 +75,7 @@ void DailyAppLib::showBanner() {
   }
   const fs::path banner = docs_ / "banner.png";
   std::error_code ec;
-  if (!fs::is_regular_file(banner, ec) || bannerShown()) return;
+  if (docs_.empty() || !fs::is_regular_file(banner, ec) || bannerShown()) return;
   const auto size = checkPicture(banner);
   if (!size) return;
 
