@@ -187,6 +187,23 @@ TEST_F(SdlRender, ShearedTransformIsDrawnExactly) {
   EXPECT_TRUE(near(p.at(int(outside.x), int(outside.y)), kBlack));
 }
 
+TEST_F(SdlRender, ALargeShearedPictureIsDrawnWhole) {
+  // Big textured triangles crash SDL's software renderer; the painter cuts them.
+  auto outer = engine::newGroup(root_);
+  outer->x = 320, outer->y = 570, outer->xScale = 1.5;
+  auto inner = engine::newGroup(*outer);
+  inner->rotation = 30;
+  auto img = engine::newImage(*inner, "quad.png", 700, 700, 0, 0);
+  const engine::Affine m = img->worldTransform();
+  const Picture p = shoot(640, 1140);
+  ASSERT_TRUE(p.ok());
+  for (const auto& [local, colour] :
+       {std::pair{engine::Point{-150, -150}, kRed}, std::pair{engine::Point{150, 150}, kWhite}}) {
+    const engine::Point at = m.apply(local);
+    EXPECT_TRUE(near(p.at(int(at.x), int(at.y)), colour)) << at.x << "," << at.y;
+  }
+}
+
 TEST_F(SdlRender, OpacityAndTintBlend) {
   engine::newRect(root_, 50, 50, 100, 100, engine::Color::hex(0x0000FF));
   auto half = engine::newRect(root_, 25, 25, 50, 50, {1, 1, 1, 1});

@@ -18,7 +18,7 @@ void drawTexture(SDL_Renderer* r, SDL_Texture* texture, const engine::Affine& m,
   if (box.w <= 0 || box.h <= 0) return;
   const double norm = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
   if (std::abs(m.a * m.c + m.b * m.d) > 1e-9 * norm) {
-    scratch.quad(m, box, c);
+    scratch.tiledQuad(m, box, c);
     scratch.flush(r, texture);
     return;
   }

@@ -31,6 +31,25 @@ void Mesh::quad(const engine::Affine& m, const engine::RectF& b, SDL_Color c) {
   indices_.insert(indices_.end(), {i, i + 1, i + 2, i + 2, i + 1, i + 3});
 }
 
+void Mesh::tiledQuad(const engine::Affine& m, const engine::RectF& b, SDL_Color c,
+                     double maxPixels) {
+  const double across = std::hypot(m.a, m.b) * b.w, down = std::hypot(m.c, m.d) * b.h;
+  const int nx = std::max(1, static_cast<int>(std::ceil(across / maxPixels)));
+  const int ny = std::max(1, static_cast<int>(std::ceil(down / maxPixels)));
+  for (int j = 0; j < ny; ++j) {
+    for (int i = 0; i < nx; ++i) {
+      const float u0 = static_cast<float>(i) / nx, u1 = static_cast<float>(i + 1) / nx;
+      const float v0 = static_cast<float>(j) / ny, v1 = static_cast<float>(j + 1) / ny;
+      auto at = [&](float u, float v) { return engine::Point{b.x + b.w * u, b.y + b.h * v}; };
+      const int k = vertex(m, at(u0, v0), c, u0, v0);
+      vertex(m, at(u1, v0), c, u1, v0);
+      vertex(m, at(u0, v1), c, u0, v1);
+      vertex(m, at(u1, v1), c, u1, v1);
+      indices_.insert(indices_.end(), {k, k + 1, k + 2, k + 2, k + 1, k + 3});
+    }
+  }
+}
+
 // Clockwise outline, segments + 1 points per corner (all equal for a sharp one).
 void Mesh::perimeter(const engine::RectF& b, double radius, int segments) {
   outline_.clear();

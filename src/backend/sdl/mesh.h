@@ -18,6 +18,10 @@ class Mesh {
 
   // The box as two triangles, texture coordinates 0..1 over it.
   void quad(const engine::Affine& m, const engine::RectF& box, SDL_Color c);
+  // The same textured quad cut into cells of at most maxPixels on a side:
+  // SDL 2.26's software renderer crashes on large textured triangles.
+  void tiledQuad(const engine::Affine& m, const engine::RectF& box, SDL_Color c,
+                 double maxPixels = 256);
   // A filled box with rounded corners (a triangle fan).
   void roundedRect(const engine::Affine& m, const engine::RectF& box, double radius, SDL_Color c);
   // A stroke of the given width centred on the box's outline.
