@@ -1,11 +1,16 @@
 #include "games/registry.h"
 
+#include <memory>
+
 #include "app/app.h"
+#include "games/slot/screen.h"
 
 namespace games {
 
-void registerGames(app::App& /*app*/) {
+void registerGames(app::App& app) {
   // Each game adds its screens here as it lands.
+  app.rt.scenes.registerScene(slot::SlotScreen::kName,
+                              [&app] { return std::make_unique<slot::SlotScreen>(app); });
 }
 
 }  // namespace games

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <array>
+
+#include "engine/loop.h"
+
+namespace games::slot::layout {
+
+// Offsets from the centre of the content area, in content units.
+inline constexpr std::array<double, 3> kReelX = {-130, 0, 130};
+// Strip position 1 at build; the others follow one pitch lower each.
+inline constexpr double kStripTop = -500;
+// A symbol that reaches this line goes back to the top of the strip.
+inline constexpr double kWrapAt = 310;
+// Window rows: top, middle, bottom.
+inline constexpr std::array<double, 3> kRowY = {-140, -50, 40};
+
+inline constexpr double kRaised = -40;  // frame.png and theme.png
+inline constexpr double kLinesY = -50;
+
+inline constexpr double kButtonRow = 340;
+inline constexpr double kButtonSize = 111;
+inline constexpr double kLinesX = -180, kBetOneX = -60, kBetMaxX = 60, kSpinX = 180;
+
+inline constexpr double kCloseX = 280, kCloseY = -450, kCloseSize = 60;
+inline constexpr double kSideX = 210, kInfoY = 190, kHomeY = 245;
+inline constexpr double kSideW = 60, kSideH = 42;
+
+inline constexpr double kMeterY = 214;
+inline constexpr double kLastWinX = -190, kStakeX = -75, kBalanceX = 40;
+inline constexpr double kChoiceY = 260;
+inline constexpr double kBetTextX = kBetOneX - 16, kLinesTextX = kLinesX - 12;
+inline constexpr double kTextSize = 30;
+
+inline constexpr engine::Ms kFreeSpinFrameMs = 80;
+
+}  // namespace games::slot::layout
