@@ -11,7 +11,21 @@ Runtime::Runtime(std::unique_ptr<SaveStore> store, Audio& audio, Platform& platf
       store_(std::move(store)),
       random_(&sharedRandom),
       audio_(&audio),
-      platform_(&platform) {}
+      platform_(&platform) {
+  // Sprite sequences follow the loop's time while they are on screen.
+  loop.onFrame([this](Ms now) { advanceSprites(stage.root(), now); });
+}
+
+void Runtime::advanceSprites(DisplayObject& o, Ms now) {
+  if (!o.visible) return;
+  if (o.kind() == Kind::Sprite) {
+    static_cast<Sprite&>(o).advanceTo(static_cast<double>(now));
+  } else if (o.kind() == Kind::Group) {
+    // A sprite's end callback may change the group; walk a copy.
+    const auto kids = static_cast<Group&>(o).children();
+    for (const auto& c : kids) advanceSprites(*c, now);
+  }
+}
 
 Runtime::~Runtime() = default;
 

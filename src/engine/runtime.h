@@ -63,6 +63,8 @@ class Runtime {
   bool exitRequested = false;
 
  private:
+  void advanceSprites(DisplayObject& o, Ms now);
+
   std::unique_ptr<SaveStore> store_;
   Random* random_;
   Audio* audio_;

@@ -5,6 +5,7 @@
 #include "engine/display.h"
 #include "engine/loop.h"
 #include "engine/scope.h"
+#include "support/harness.h"
 
 using engine::Loop;
 using engine::Ms;
@@ -143,4 +144,30 @@ TEST(Scope, CancelStopsTimersTweensAndFrameListeners) {
   EXPECT_EQ(frames, f);
   EXPECT_FALSE(tweenDone);
   EXPECT_LT(img->x, 10);
+}
+
+TEST(Sprite, PlaysItsFramesOnTheLoopsTimeAndStopsAtTheEndUnlessLooping) {
+  testing_support::Harness h;
+  auto once = std::make_shared<engine::Sprite>(std::vector<std::string>{"a.png", "b.png", "c.png"},
+                                               50, 50, 100, false);
+  auto looping = std::make_shared<engine::Sprite>(std::vector<std::string>{"x.png", "y.png"}, 50,
+                                                  50, 100, true);
+  h.rt.stage.scenes().insert(once);
+  h.rt.stage.scenes().insert(looping);
+  int ended = 0;
+  once->onEnded = [&] { ++ended; };
+  once->play();
+  looping->play();
+  h.advance(17);
+  EXPECT_EQ(once->currentPath(), "a.png");
+  h.advance(100);
+  EXPECT_EQ(once->currentPath(), "b.png");
+  h.advance(200);
+  EXPECT_EQ(once->currentPath(), "c.png");
+  EXPECT_FALSE(once->playing());
+  EXPECT_EQ(ended, 1);
+  h.advance(1000);
+  EXPECT_EQ(once->currentPath(), "c.png");
+  EXPECT_EQ(ended, 1);
+  EXPECT_TRUE(looping->playing());
 }
