@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/app.h"
+#include "games/blackjack/screen.h"
 #include "games/slot/screen.h"
 
 namespace games {
@@ -11,6 +12,7 @@ void registerGames(app::App& app) {
   // Each game adds its screens here as it lands.
   app.rt.scenes.registerScene(slot::SlotScreen::kName,
                               [&app] { return std::make_unique<slot::SlotScreen>(app); });
+  blackjack::registerBlackjack(app);
 }
 
 }  // namespace games

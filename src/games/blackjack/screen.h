@@ -1,0 +1,105 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/game_frame.h"
+#include "engine/button.h"
+#include "games/blackjack/rules.h"
+#include "games/blackjack/screen_hand.h"
+#include "games/blackjack/screen_layout.h"
+
+namespace games::blackjack {
+
+// The Blackjack table: chips, the deal from the shoe, the player's buttons,
+// the dealer's turn card by card and the result, then the next round.
+class BlackjackScreen final : public app::GameScreen {
+ public:
+  explicit BlackjackScreen(app::App& a);
+
+  static constexpr const char* kSceneName = "Blackjack.blackjack";
+  static constexpr const char* kHelpName = "Blackjack.help";
+  // The card slides of the deal, and the dealer's pace.
+  static constexpr int kSlideMs = 300;
+  static constexpr int kDealerCardMs = 1000;
+  static constexpr int kSplitTwentyOneMs = 1000;
+
+ protected:
+  void build() override;
+  void onBackKey() override;
+
+ private:
+  // Everything drawn for one round; newGame() throws it away.
+  struct Round {
+    std::shared_ptr<engine::Group> root, pile, cards, marks, controls, popups;
+    std::shared_ptr<engine::Text> balance, bet, insurance;
+    std::shared_ptr<engine::Image> prompt;
+    std::vector<std::shared_ptr<engine::DisplayObject>> chips;
+    std::shared_ptr<engine::ImageButton> help, deal, hit, stand, doubleDown, split;
+    std::shared_ptr<engine::ImageButton> splitHit, splitStand, splitDouble;
+    std::shared_ptr<engine::Image> insuranceOffer;
+    std::shared_ptr<engine::ImageButton> yes, no;
+    std::optional<HandView> dealer, player, hand1, hand2;
+    int pileCount = 0;
+    bool dealt = false;        // the rules have dealt (the third card is up)
+    bool dealerShown = false;  // the hole card is up and the dealer's box shown
+    bool resultShown = false;
+    int smallButtonsHand = 1;  // the split hand the small buttons lie under
+    bool hand2TwentyOneShown = false;
+  };
+
+  // --- the table (screen.cpp) ---
+  void newGame();
+  void drawTable();
+  void quit();
+  void updateTexts();
+  std::shared_ptr<engine::ImageButton> button(engine::Group& parent, const std::string& idle,
+                                              const std::string& pressed, double w, double h,
+                                              engine::Point at, const std::string& name,
+                                              std::function<void()> onRelease);
+
+  // --- betting (screen_bet.cpp) ---
+  void drawChips();
+  bool chipTouched(int value, engine::TouchEvent& e);
+  void lowCreditAlert();
+  void addToPile(int value);
+  void dealTapped();
+
+  // --- the deal and the dealer (screen_deal.cpp) ---
+  void startDeal();
+  std::shared_ptr<engine::Image> shoeCard(int depth);
+  void slide(const std::shared_ptr<engine::Image>& card, engine::Point to);
+  void finishDeal();
+  void startDealerView();
+  void dealerStep();
+  void showResult();
+  void showPopup(const std::string& name, const std::string& image, engine::Point at, double scale,
+                 int removeAfterMs);
+
+  // --- the player's buttons (screen_play.cpp) ---
+  void drawActions();
+  void drawInsuranceOffer();
+  void answerInsurance(bool accept);
+  void act(bool (Table::*action)(), bool click);
+  void splitTapped();
+  void drawSmallButtons();
+  // Brings every picture in line with the rules after an action.
+  void sync();
+  void syncHands();
+  void syncButtons();
+  void moveSmallButtons(int hand);
+  void finishSplitPause();
+
+  Layout layout_;
+  std::vector<int> nextDeck_;
+  std::unique_ptr<Table> table_;
+  Round r_;
+  bool lowCreditOpen_ = false;
+};
+
+// The scene factories, for the registry.
+void registerBlackjack(app::App& a);
+
+}  // namespace games::blackjack
