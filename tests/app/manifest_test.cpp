@@ -2,6 +2,7 @@
 // generator; a missing one would show as a placeholder or stay silent.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -46,6 +47,11 @@ TEST(Manifest, EveryResourceNamedInTheCodeIsGenerated) {
     for (std::string line; std::getline(in, line);) s += withoutComment(line) + "\n";
     for (std::sregex_iterator it(s.begin(), s.end(), literal), end; it != end; ++it) {
       const std::string name = (*it)[1];
+      // The tail of a name put together in code ("Slot/theme" + n + "/frame.png")
+      // is checked when the screens run, not here.
+      auto before = static_cast<std::size_t>(it->position(0));
+      while (before > 0 && std::isspace(static_cast<unsigned char>(s[before - 1]))) --before;
+      if (before > 0 && s[before - 1] == '+') continue;
       // Downloaded pictures live in the documents folder, not in the resources.
       if (name == "icon.png" || name == "banner.png" || name.find('/') == 0) continue;
       if (!produced.count(name)) missing.push_back(entry.path().filename().string() + ": " + name);
@@ -58,21 +64,30 @@ TEST(Manifest, EveryResourceNamedInTheCodeIsGenerated) {
   }();
 }
 
-TEST(Manifest, TheShellAsksForNothingThatIsMissing) {
+TEST(Manifest, NoScreenAsksForAPictureThatIsMissing) {
   testing_support::AppHarness h;
-  h.startToHome();
+  // What a frame would draw: every picture in the tree right now.
+  auto resolveShown = [&h] {
+    const auto tree = h.cmd("tree");
+    for (const auto& o : tree["objects"]) {
+      if (o.contains("image")) h.rt.resources.resolve(o["image"]);
+    }
+  };
+  h.application->start();
+  h.advance(300);
+  resolveShown();
+  h.advance(1300);
   for (int tile = 1; tile <= 9; ++tile) {
+    resolveShown();
     h.openTile(tile);
     h.advance(600);
+    resolveShown();
     h.rt.scenes.gotoScene("homescreen");
     h.advance(100);
+    h.rt.stage.system().clear();  // an advert every third arrival
   }
-  // Drawing resolves every picture on screen; resolve what the tree shows.
-  const auto tree = h.cmd("tree");
-  for (const auto& o : tree["objects"]) {
-    if (o.contains("image")) h.rt.resources.resolve(o["image"]);
-  }
-  EXPECT_TRUE(h.rt.resources.missing().empty());
+  const auto missing = h.rt.resources.missing();
+  EXPECT_TRUE(missing.empty()) << (missing.empty() ? "" : *missing.begin());
 }
 
 }  // namespace
