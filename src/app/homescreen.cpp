@@ -24,7 +24,7 @@ void HomeScreen::create() {
   o.horizontal = true, o.vertical = false, o.bounce = false, o.scrollBar = false;
   auto strip = engine::newScrollView(view(), rt().loop, o, w1, h1);
   strip->name = "strip";
-  auto spacer = engine::newRect(strip->content(), 360, 570, 720, 1140, engine::Color{0, 0, 0, 0});
+  auto spacer = engine::newRect(strip->content(), w1, h1, 720, 1140, engine::Color{0, 0, 0, 0});
   spacer->hitTestable = false;
   for (int i = 1; i <= g().numgames; ++i) {
     auto tile =
