@@ -46,7 +46,8 @@ class BlackjackScreen final : public app::GameScreen {
     bool dealt = false;        // the rules have dealt (the third card is up)
     bool dealerShown = false;  // the hole card is up and the dealer's box shown
     bool resultShown = false;
-    int smallButtonsHand = 1;  // the split hand the small buttons lie under
+    bool actionsPlaced = false;  // the opening buttons are laid out
+    int smallButtonsHand = 1;    // the split hand the small buttons lie under
     bool hand2TwentyOneShown = false;
   };
 

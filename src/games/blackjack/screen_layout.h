@@ -34,10 +34,10 @@ struct Layout {
 
   // Cards: the first card of each hand; the others follow to the right.
   engine::Point shoe() const { return at(250, -400); }
-  engine::Point dealerCards() const { return at(-40, -300); }
+  engine::Point dealerCards() const { return at(-40, -285); }
   engine::Point playerCards() const { return at(-40, 150); }
   engine::Point splitCards(int hand) const { return at(hand == 1 ? -190 : -190 + kHandGap, 150); }
-  engine::Point dealerTotal() const { return at(-170, -300); }
+  engine::Point dealerTotal() const { return at(-170, -285); }
   engine::Point playerTotal() const { return at(-170, 150); }
   // Split totals sit under their hands, the small buttons below them.
   engine::Point splitTotal(int hand) const {

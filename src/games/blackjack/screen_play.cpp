@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "app/amount.h"
 #include "games/blackjack/screen.h"
 
@@ -172,6 +174,19 @@ void BlackjackScreen::syncButtons() {
   r_.stand->visible = !split && o.stand;
   r_.doubleDown->visible = !split && o.doubleDown;
   r_.split->visible = !split && o.split;
+  // The opening buttons share the row, centred; they keep their places after
+  // that, so a quick second tap never lands on a neighbour moved in.
+  if (!r_.actionsPlaced) {
+    r_.actionsPlaced = true;
+    std::vector<engine::ImageButton*> shown;
+    for (const auto& b : {r_.hit, r_.stand, r_.doubleDown, r_.split}) {
+      if (b->visible) shown.push_back(b.get());
+    }
+    const double mid = (static_cast<double>(shown.size()) - 1) / 2;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      shown[i]->x = layout_.w1 + (static_cast<double>(i) - mid) * kActionGap;
+    }
+  }
   if (!r_.splitHit) return;
   if (table_->handTurn() == 2 && r_.smallButtonsHand != 2) moveSmallButtons(2);
   r_.splitHit->visible = o.hit;
