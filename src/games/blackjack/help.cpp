@@ -8,7 +8,7 @@
 namespace games::blackjack {
 
 double HelpScreen::bottomMargin(double h) {
-  return h / 2 - (h >= 1136 ? 192 : 282);
+  return h - (h / 2 - 570 + kFooterTop);
 }
 
 void HelpScreen::create() {
@@ -27,7 +27,7 @@ void HelpScreen::create() {
   o.horizontal = false, o.vertical = true, o.bounce = false, o.scrollBar = false;
   auto scroll = engine::newScrollView(view(), rt().loop, o, w1, h1);
   scroll->name = "helpScroll";
-  const double pageTop = std::max(0.0, frameTop);
+  const double pageTop = frameTop;
   const double contentH = std::max(kScrollHeight, pageTop + kPageH + bottomMargin(h));
   auto spacer =
       engine::newRect(scroll->content(), w1, contentH / 2, w, contentH, engine::Color{0, 0, 0, 0});

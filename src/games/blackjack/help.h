@@ -13,8 +13,10 @@ class HelpScreen final : public app::Screen {
 
   static constexpr double kPageW = 670, kPageH = 1783;
   static constexpr double kScrollHeight = 1900;
-  // Room left below the page, so its end can be scrolled up clear of the
-  // frame's footer.
+  // Where the frame's footer begins, in the frame picture's own units.
+  static constexpr double kFooterTop = 1000;
+  // Room left below the page so that its end scrolls up clear of the
+  // frame's footer: the footer's height on screen.
   static double bottomMargin(double h);
 };
 
