@@ -33,7 +33,7 @@ struct Layout {
   engine::Point insurance() const { return {w1, top + 108}; }
 
   // Cards: the first card of each hand; the others follow to the right.
-  engine::Point shoe() const { return at(250, -400); }
+  engine::Point shoe() const { return at(235, -380); }
   engine::Point dealerCards() const { return at(-40, -285); }
   engine::Point playerCards() const { return at(-40, 150); }
   engine::Point splitCards(int hand) const { return at(hand == 1 ? -190 : -190 + kHandGap, 150); }
