@@ -72,14 +72,17 @@ void Stage::touch(TouchPhase phase, Point p) {
     start_ = p;
     tapPossible_ = true;
     focus_.reset();
-    beganUnder_.clear();
-    for (const ObjectPtr& o : hitsAt(p)) beganUnder_.push_back(o);
   } else if (!touching_) {
     return;
   }
   if (std::hypot(p.x - start_.x, p.y - start_.y) > kTapSlop) tapPossible_ = false;
 
   TouchEvent ev{phase, p, start_, nullptr, this};
+  std::vector<ObjectPtr> under;
+  if (phase == TouchPhase::Began) {
+    under = hitsAt(p);
+    beganUnder_.assign(under.begin(), under.end());
+  }
   if (auto f = focus_.lock(); f && !f->removed()) {
     ev.target = f.get();
     if (f->onTouch) {
@@ -87,7 +90,8 @@ void Stage::touch(TouchPhase phase, Point p) {
       handler(ev);
     }
   } else {
-    for (const ObjectPtr& o : hitsAt(p)) {
+    if (phase != TouchPhase::Began) under = hitsAt(p);
+    for (const ObjectPtr& o : under) {
       if (!o->onTouch || o->removed()) continue;
       ev.target = o.get();
       auto handler = o->onTouch;
