@@ -167,8 +167,7 @@ TEST_F(SlotScreenTest, AWinIsCountedUpInTenStepsWhileTheWonRowsBlink) {
   EXPECT_FALSE(shown("line2"));  // not played, so not won
   EXPECT_EQ(h.number("cs"), 4999);
   h.advance(50);
-  const auto& middle = screen().model().window()[1];
-  EXPECT_EQ(middle, (std::array<int, 3>{2, 2, 2}));
+  EXPECT_EQ(screen().model().window()[1], (std::array<int, 3>{2, 2, 2}));
   double lowest = 1;
   for (const auto& o : h.field("tree", "objects"))
     if (o.value("name", "") == "reel1_2") lowest = o["alpha"];
@@ -192,6 +191,18 @@ TEST_F(SlotScreenTest, AWinIsCountedUpInTenStepsWhileTheWonRowsBlink) {
   h.ok("tapname spin");
   EXPECT_FALSE(shown("line1"));
   EXPECT_EQ(text("lastWin"), "0");
+}
+
+TEST_F(SlotScreenTest, WithSoundOffNothingIsHeard) {
+  h.rt.store().set("sounds", 0.0, true);
+  open();
+  script({231});
+  h.ok("tapname betOne");
+  h.ok("tapname spin");
+  untilEvaluated();
+  h.advance(1000);
+  EXPECT_EQ(text("lastWin"), "600");
+  EXPECT_TRUE(played().empty());
 }
 
 TEST_F(SlotScreenTest, OnlyPlayedLinesArePaid) {
