@@ -206,7 +206,7 @@ int runWindow(const Options& o, std::unique_ptr<engine::SaveStore> store) {
     app::App application(rt, std::move(launch));
     application.start();
     backend::sdl::DesktopOptions d;
-    d.title = "Casino Royale";
+    d.title = "The Grand Casino Collection";
     d.fullscreen = o.fullscreen;
     d.fonts = &fonts;
     result = backend::sdl::runDesktop(rt, d);
