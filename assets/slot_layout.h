@@ -8,6 +8,7 @@
 #include <array>
 #include <numbers>
 
+#include "../src/games/slot/model_types.h"
 #include "style.h"
 
 namespace slot {
@@ -73,12 +74,11 @@ inline const std::array<assets::Colour, 5> kLineColours = {
     assets::hex(0xE53935), assets::hex(0xFFC61A), assets::hex(0x35C759), assets::hex(0x2E8BFF),
     assets::hex(0xD24DFF)};
 
-// Pay of one winning line by symbol (index 1..9) and bet per line (1..3).
-constexpr std::array<std::array<int, 10>, 3> kPays = {{
-    {0, 20, 300, 120, 100, 80, 40, 40, 30, 600},
-    {0, 40, 600, 240, 200, 160, 80, 80, 60, 1200},
-    {0, 60, 900, 360, 300, 240, 120, 120, 90, 2500},
-}};
+// Pay of one winning line by bet index (0..2) and symbol (1..9): the very
+// table the machine pays by, so the picture cannot drift from the game.
+constexpr int linePay(int betIndex, int symbol) {
+  return games::slot::linePay(symbol, betIndex + 1);
+}
 
 // A badge's centre relative to the content centre; side -1 left, +1 right.
 constexpr double badgeX(int side) {

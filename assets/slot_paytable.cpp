@@ -23,7 +23,7 @@ constexpr std::array<double, 3> kBetColumns = {22, 126, 230};
 std::array<int, 9> symbolsByPay() {
   std::array<int, 9> order = {1, 2, 3, 4, 5, 6, 7, 8, 9};
   std::stable_sort(order.begin(), order.end(),
-                   [](int a, int b) { return slot::kPays[0][a] > slot::kPays[0][b]; });
+                   [](int a, int b) { return slot::linePay(0, a) > slot::linePay(0, b); });
   return order;
 }
 
@@ -83,7 +83,7 @@ void table(cairo_t* cr) {
     pay.shadow = 1;
     for (int bet = 0; bet < 3; ++bet) {
       const auto colour = prize ? assets::palette::kGoldLight : assets::palette::kCream;
-      assets::text(cr, std::to_string(slot::kPays[bet][symbol]), assets::kBodyBoldFont, 27,
+      assets::text(cr, std::to_string(slot::linePay(bet, symbol)), assets::kBodyBoldFont, 27,
                    kBetColumns[bet], cy + 1, colour, pay);
     }
   }

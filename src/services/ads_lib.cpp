@@ -49,9 +49,8 @@ void AdsLib::appLovinListener(const AdEvent& e) {
   } else if (e.phase == "failed") {
     std::cerr << "AppLovin failed: " << e.type << " " << e.isError << " " << e.response << "\n";
   } else if (e.phase == "playbackEnded") {
-    const double cs = engine::getNumber(rt_.store(), "cs") + kVideoReward;
-    rt_.store().set("cs", cs, true);
-    rt_.alerts.show("Bingo", "Congratulations?\nYou have received 10 coins", {"OK"});
+    // One account of owed credits for both videos.
+    vungle_.rewards().credit(kVideoReward, "Bingo", "Congratulations?\nYou have received 10 coins");
   }
 }
 

@@ -24,7 +24,12 @@ DailyAppLib::DailyAppLib(engine::Runtime& rt, CallLog& log, const Settings& sett
       openLink_([](const std::string&) { return false; }),
       scope_(rt.loop),
       fetcher_(rt.loop, settings.http) {
-  if (!rt_.store().get("preInstalled")) rt_.store().set("preInstalled", false, true);
+  try {
+    if (!rt_.store().get("preInstalled")) rt_.store().set("preInstalled", false, true);
+  } catch (const std::exception& e) {
+    // Absent reads as not installed, which is what the write would say.
+    std::cerr << "dailyAppLib: " << e.what() << "\n";
+  }
   installed_ = engine::toNumber(rt_.store().get("preInstalled")) != 0;
 }
 
@@ -51,6 +56,16 @@ void DailyAppLib::init(const std::string& kind) {
     path_ = "featured";
   }
   secondAsked_ = false;
+  // Start-up relies on this returning: a store that refuses a write only
+  // costs today's promotion.
+  try {
+    dailyCheck();
+  } catch (const std::exception& e) {
+    std::cerr << "dailyAppLib: " << e.what() << "\n";
+  }
+}
+
+void DailyAppLib::dailyCheck() {
   if (timers_.addEvent(kEvent, kPeriod)) {
     connectUrl(0);
     return;

@@ -65,6 +65,7 @@ class DailyAppLib {
   HttpFetcher& fetcher() { return fetcher_; }
 
  private:
+  void dailyCheck();
   void onAnswer(const HttpResult& r);
   void loadStoredRecord();
   void installedCheck();

@@ -8,7 +8,7 @@
 namespace services {
 
 VungleLib::VungleLib(engine::Runtime& rt, CallLog& log, std::unique_ptr<RewardedNetwork> network)
-    : rt_(rt), log_(log), network_(std::move(network)) {}
+    : rt_(rt), log_(log), network_(std::move(network)), reward_(rt) {}
 
 void VungleLib::init(const std::string& appId) {
   network_->start(appId, [this](const AdEvent& e) { functionAdListener(e); });
@@ -22,9 +22,7 @@ void VungleLib::callAddfromButton() {
 void VungleLib::functionAdListener(const AdEvent& e) {
   if (e.type == "cachedAdAvailable") return;
   if (e.type == "adEnd") {
-    const double cs = engine::getNumber(rt_.store(), "cs") + kReward;
-    rt_.store().set("cs", cs, true);
-    rt_.alerts.show("Casino", "Congratulations?\nYou have received 100 extra credits", {"OK"});
+    reward_.credit(kReward, "Casino", "Congratulations?\nYou have received 100 extra credits");
     return;
   }
   std::cerr << "Unknown response.\n";

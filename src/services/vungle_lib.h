@@ -4,6 +4,7 @@
 #include <string>
 
 #include "services/ad_networks.h"
+#include "services/reward.h"
 
 namespace engine {
 class Runtime;
@@ -27,11 +28,14 @@ class VungleLib {
 
   static constexpr double kReward = 100;
   RewardedNetwork& network() { return *network_; }
+  // Credits for watched videos, this network's and AppLovin's.
+  RewardCredit& rewards() { return reward_; }
 
  private:
   engine::Runtime& rt_;
   CallLog& log_;
   std::unique_ptr<RewardedNetwork> network_;
+  RewardCredit reward_;
 };
 
 }  // namespace services

@@ -155,6 +155,33 @@ TEST_F(FakeAds, RewardsGoToTheBalanceWithTheirAlerts) {
   EXPECT_EQ(engine::getNumber(t.store(), "cs"), 5110);
 }
 
+TEST_F(FakeAds, ARewardTheStoreRefusesIsOwedUntilTheNextOne) {
+  auto owned = std::make_unique<testing::FailableStore>();
+  testing::FailableStore& store = *owned;
+  t.rt.replaceStore(std::move(owned));
+  make("Android");
+  store.set("cs", 5000.0, true);
+  s->adsLib.init(AdsConfig::standard());
+  store.failing = true;
+  applovin->listener(AdEvent{"playbackEnded"});
+  EXPECT_EQ(engine::getNumber(store, "cs"), 5000);
+  ASSERT_NE(t.rt.alerts.top(), nullptr);
+  EXPECT_EQ(t.rt.alerts.top()->title, "Bingo");
+  EXPECT_EQ(t.rt.alerts.top()->text, "Your credits could not be saved. Please try again.");
+  t.rt.alerts.press("OK");
+  vungle->listener(AdEvent{"", "adEnd"});
+  EXPECT_EQ(t.rt.alerts.top()->title, "Casino");
+  EXPECT_EQ(t.rt.alerts.top()->text, "Your credits could not be saved. Please try again.");
+  t.rt.alerts.press("OK");
+  EXPECT_EQ(s->vungleLib.rewards().owed(), 110);
+
+  store.failing = false;
+  applovin->listener(AdEvent{"playbackEnded"});
+  EXPECT_EQ(engine::getNumber(store, "cs"), 5120) << "both owed rewards and this one, once";
+  EXPECT_EQ(t.rt.alerts.top()->text, "Congratulations?\nYou have received 10 coins");
+  EXPECT_EQ(s->vungleLib.rewards().owed(), 0);
+}
+
 TEST_F(FakeAds, FreeVideoPlaysOnlyWhenAvailable) {
   s->vungleLib.callAddfromButton();
   EXPECT_EQ(vungle->shows, 0);

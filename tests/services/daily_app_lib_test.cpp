@@ -442,5 +442,27 @@ TEST_F(DailyApp, ACompletionAfterTheServiceIsGoneIsDropped) {
   EXPECT_FALSE(get("dailyApp"));
 }
 
+TEST_F(DailyApp, AStoreThatRefusesWritesOnlyCostsTheDaysPromotion) {
+  auto owned = std::make_unique<testing::FailableStore>();
+  testing::FailableStore& store = *owned;
+  t.rt.replaceStore(std::move(owned));
+  server.on("featured/0", {200, record()});
+  store.failing = true;
+  DailyAppLib& lib = launch();
+  lib.init();
+  lib.hideIcon();
+  settle();
+  EXPECT_FALSE(store.get("checkForMoreApp_status"));
+  EXPECT_FALSE(store.get("dailyApp"));
+  lib.showBanner();
+  EXPECT_EQ(find(t.rt.stage.root(), "dailyAppBanner"), nullptr);
+
+  // The next launch, with a store that works again, runs the check.
+  store.failing = false;
+  launch().init();
+  settle();
+  EXPECT_TRUE(store.get("dailyApp"));
+}
+
 }  // namespace
 }  // namespace services

@@ -24,6 +24,17 @@ Table::Table(engine::SaveStore& store, engine::Random& random, const engine::Wal
   newGame();
 }
 
+Table::~Table() {
+  // Whoever listened may be going away too; a failure now is only logged.
+  onStoreFailure = nullptr;
+  saveBalance();
+}
+
+bool Table::saveBalance() {
+  if (!unsaved_) return true;
+  return writeBalance(balance_, Write::Payment);
+}
+
 // --- balance ---------------------------------------------------------------
 
 bool Table::writeBalance(double newBalance, Write kind) {
@@ -33,9 +44,15 @@ bool Table::writeBalance(double newBalance, Write kind) {
     std::clog << "Blackjack: could not store the balance: " << e.what() << '\n';
     // A stake that cannot be stored is not taken. A payment stays in the
     // working balance; the next write stores the whole balance again.
-    if (kind == Write::Stake) return false;
+    if (kind == Write::Payment) {
+      balance_ = newBalance;
+      unsaved_ = true;
+    }
+    if (onStoreFailure) onStoreFailure();
+    return false;
   }
   balance_ = newBalance;
+  unsaved_ = false;
   return true;
 }
 

@@ -64,6 +64,20 @@ class Table {
   // store, generator and clock must outlive the table.
   Table(engine::SaveStore& store, engine::Random& random, const engine::WallClock& clock,
         DeckSource deckSource = {});
+  // Makes a last attempt to store a payment the store refused earlier.
+  ~Table();
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
+
+  // Told each time the store refuses a write of the balance. A refused stake
+  // is not taken; a refused payment stays in the working balance and is
+  // stored by the next write that succeeds (or by saveBalance()).
+  std::function<void()> onStoreFailure;
+  // The working balance differs from the stored `cs`.
+  bool balanceUnsaved() const { return unsaved_; }
+  // Stores a balance that a refused payment left unsaved; true when nothing
+  // is left unsaved.
+  bool saveBalance();
 
   // --- betting ---------------------------------------------------------
   // Takes a chip of `value` from the balance onto the stake. Refused (false,
@@ -189,6 +203,7 @@ class Table {
   Result result_ = Result::None;
   std::array<HandResult, 3> handResults_{};
   std::array<double, 3> payment_{};
+  bool unsaved_ = false;
 };
 
 }  // namespace games::blackjack

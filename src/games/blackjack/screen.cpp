@@ -10,6 +10,7 @@ namespace {
 
 const engine::Color kCream = engine::Color::hex(0xFFF6E0);
 const engine::Color kGold = engine::Color::hex(0xE3B341);
+constexpr const char* kNotSaved = "Your credits could not be saved. Please try again.";
 
 app::FrameRules blackjackRules() {
   app::FrameRules r;
@@ -37,7 +38,20 @@ void BlackjackScreen::build() {
   // the rules when the third card turns up, so the naturals are judged then.
   table_ =
       std::make_unique<Table>(store(), rt().random(), rt().clock, [this] { return nextDeck_; });
+  table_->onStoreFailure = [this] { notSavedAlert(); };
   drawTable();
+}
+
+void BlackjackScreen::onLeave() {
+  // A payment the store refused is still owed to the player: one more try
+  // before the home screen reads the balance.
+  table_->saveBalance();
+}
+
+void BlackjackScreen::notSavedAlert() {
+  if (notSavedOpen_) return;
+  notSavedOpen_ = true;
+  alert("Blackjack", kNotSaved, {"ok"}, [this](int) { notSavedOpen_ = false; });
 }
 
 void BlackjackScreen::newGame() {

@@ -29,6 +29,7 @@ class BlackjackScreen final : public app::GameScreen {
  protected:
   void build() override;
   void onBackKey() override;
+  void onLeave() override;
 
  private:
   // Everything drawn for one round; newGame() throws it away.
@@ -65,6 +66,7 @@ class BlackjackScreen final : public app::GameScreen {
   void drawChips();
   bool chipTouched(int value, engine::TouchEvent& e);
   void lowCreditAlert();
+  void notSavedAlert();
   void addToPile(int value);
   void dealTapped();
 
@@ -98,6 +100,7 @@ class BlackjackScreen final : public app::GameScreen {
   std::unique_ptr<Table> table_;
   Round r_;
   bool lowCreditOpen_ = false;
+  bool notSavedOpen_ = false;
 };
 
 // The scene factories, for the registry.

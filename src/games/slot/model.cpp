@@ -42,8 +42,15 @@ Strip shuffledStrip(engine::Random& random) {
 SlotModel::SlotModel(engine::SaveStore& store, engine::Random& random,
                      const engine::WallClock& clock, int& turns)
     : store_(store), random_(random), clock_(clock), turns_(turns) {
-  if (!store_.get(kThemeKey)) store_.set(kThemeKey, 1.0, true);
-  if (!store_.get(kLinesKey)) store_.set(kLinesKey, 1.0, true);
+  for (const char* key : {kThemeKey, kLinesKey}) {
+    if (store_.get(key)) continue;
+    try {
+      store_.set(key, 1.0, true);
+    } catch (const std::exception& e) {
+      // Both read as 1 when absent, so the machine can be built all the same.
+      std::cerr << "slot: could not store the first " << key << ": " << e.what() << '\n';
+    }
+  }
   theme_ = storedChoice(store_, kThemeKey, 1, kThemes);
   lines_ = storedChoice(store_, kLinesKey, 1, kLines);
   for (int reel = 0; reel < kReels; ++reel) {

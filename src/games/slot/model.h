@@ -31,7 +31,8 @@ struct Evaluation {
 class SlotModel {
  public:
   // Shuffles the three strips, stores lines_selected = 1 and theme = 1 when
-  // absent, reads L from lines_selected and the balance from cs; b = 1.
+  // absent (a store that refuses only logs it), reads L from lines_selected
+  // and the balance from cs; b = 1.
   SlotModel(engine::SaveStore& store, engine::Random& random, const engine::WallClock& clock,
             int& turns);
   // Credits whatever instalments are still owed, as leaving does.

@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -613,6 +614,51 @@ TEST(BlackjackTable, FailedStoreWriteTakesNoStakeAndKeepsAPayment) {
   g.table.newGame();
   ASSERT_TRUE(g.table.betHandler(10));
   EXPECT_EQ(g.store.cs(), 100) << "the next write stores the whole balance";
+}
+
+TEST(BlackjackTable, ARefusedPaymentIsReportedAndStoredLater) {
+  Game g(100);
+  int failures = 0;
+  g.table.onStoreFailure = [&failures] { ++failures; };
+  g.store.failing = true;
+  EXPECT_FALSE(g.table.betHandler(10));
+  EXPECT_EQ(failures, 1) << "a refused stake is reported too";
+  g.store.failing = false;
+  g.start({10}, {S(10), H(10), S(8), H(6), H(13)});
+  EXPECT_FALSE(g.table.balanceUnsaved());
+  EXPECT_TRUE(g.table.saveBalance()) << "nothing to save";
+  const std::size_t writes = g.store.writes.size();
+  g.store.failing = true;
+  play(g, "s");
+  EXPECT_EQ(failures, 2);
+  EXPECT_TRUE(g.table.balanceUnsaved());
+  EXPECT_FALSE(g.table.saveBalance()) << "the store still refuses";
+  EXPECT_EQ(failures, 3);
+  g.store.failing = false;
+  EXPECT_TRUE(g.table.saveBalance());
+  EXPECT_FALSE(g.table.balanceUnsaved());
+  EXPECT_TRUE(g.table.saveBalance());
+  EXPECT_EQ(g.store.cs(), 110);
+  EXPECT_EQ(g.store.writes.size(), writes + 1) << "paid once, stored once";
+}
+
+TEST(BlackjackTable, ARefusedPaymentIsStoredWhenTheTableGoes) {
+  RecordingStore store(100);
+  engine::ScriptedRandom random;
+  engine::SettableClock clock{1'700'000'000};
+  auto table = std::make_unique<Table>(store, random, clock, [] {
+    return stackedDeck({S(10), H(10), S(8), H(6), H(13)});
+  });
+  ASSERT_TRUE(table->betHandler(10));
+  ASSERT_TRUE(table->deal());
+  store.failing = true;
+  ASSERT_TRUE(table->stand());
+  while (table->dealerShouldDraw()) table->dealerDraw();
+  EXPECT_EQ(table->balance(), 110);
+  EXPECT_EQ(store.cs(), 90);
+  store.failing = false;
+  table.reset();
+  EXPECT_EQ(store.cs(), 110);
 }
 
 TEST(BlackjackTable, NewGameResetsTheRoundKeepsTheBalanceAndReseeds) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,26 @@ constexpr int D(int rank) {
 }
 
 const char* const kBack = "images/card_front.png";
+
+// A store that can be told to refuse writes, as a full disk would.
+class FailableStore final : public engine::SaveStore {
+ public:
+  explicit FailableStore(const engine::SaveStore& from) {
+    for (const auto& [key, value] : from.all()) values_.set(key, value);
+  }
+  std::optional<engine::Value> get(const std::string& key) const override {
+    return values_.get(key);
+  }
+  void set(const std::string& key, const engine::Value& value, bool saveNow) override {
+    if (failing) throw std::runtime_error("disk full");
+    values_.set(key, value, saveNow);
+  }
+  std::vector<std::pair<std::string, engine::Value>> all() const override { return values_.all(); }
+  bool failing = false;
+
+ private:
+  engine::MemoryStore values_;
+};
 
 class BlackjackScreen : public ::testing::Test {
  protected:
@@ -456,6 +477,55 @@ TEST_F(BlackjackScreen, HelpOpensOverTheTableBetweenRoundsOnly) {
   h.ok("tapname help");
   h.advance(400);
   EXPECT_TRUE(h.field("scene", "overlay").is_null());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BlackjackScreen, AStoreThatRefusesWritesIsReportedAndThePaymentSavedOnLeaving) {
+  h.startToHome();
+  auto owned = std::make_unique<FailableStore>(h.rt.store());
+  FailableStore& store = *owned;
+  h.rt.replaceStore(std::move(owned));
+  h.cmd("set cs 1000");
+  h.rt.setRandom(&draws);
+  h.openTile(3);
+  ASSERT_EQ(h.scene(), "Blackjack.blackjack");
+  const nlohmann::json notSaved = {{"title", "Blackjack"},
+                                   {"text", "Your credits could not be saved. Please try again."},
+                                   {"buttons", {"ok"}}};
+
+  // A chip the store cannot take is not taken.
+  store.failing = true;
+  ASSERT_TRUE(h.ok("tapname chip25"));
+  EXPECT_EQ(h.cmd("alert")["alert"], notSaved);
+  EXPECT_EQ(h.number("cs"), 1000);
+  EXPECT_EQ(text("balance"), "$1000");
+  EXPECT_FALSE(shown("deal"));
+  h.ok("answer ok");
+
+  store.failing = false;
+  // Player 10 + 8 against the dealer's 6 and hidden 10; the dealer then busts.
+  play({25}, {S(10), H(6), C(8), D(10), S(9)});
+  EXPECT_EQ(h.number("cs"), 975);
+  store.failing = true;
+  h.ok("tapname stand");
+  h.advance(1000);
+  EXPECT_EQ(image("result"), "Blackjack/bjbuttons/youwin_popup.png");
+  EXPECT_EQ(h.cmd("alert")["alert"], notSaved);
+  EXPECT_EQ(text("balance"), "$1025") << "the win stays in the table's balance";
+  EXPECT_EQ(h.number("cs"), 975);
+  h.ok("answer ok");
+
+  // Leaving stores what the refused write owed, before home reads it.
+  store.failing = false;
+  h.ok("tapname home");
+  h.ok("answer Ok");
+  h.advance(400);
+  EXPECT_EQ(h.scene(), "homescreen");
+  EXPECT_EQ(h.number("cs"), 1025);
+  EXPECT_GE(h.number("highscore"), 1000);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,32 @@ TEST_F(SlotModelTest, FirstVisitStoresLinesAndTheme) {
   EXPECT_EQ(m.targets(), (Targets{6, 6, 6})) << "the middle row as the reels are laid out";
   EXPECT_EQ(m.evaluate().win, 0) << "nothing to evaluate before a spin";
   EXPECT_EQ(m.lossStreak(), 0);
+}
+
+// A store that refuses every write, as a full disk would.
+class RefusingStore final : public engine::SaveStore {
+ public:
+  std::optional<engine::Value> get(const std::string& key) const override {
+    return values.get(key);
+  }
+  void set(const std::string&, const engine::Value&, bool) override {
+    throw std::runtime_error("disk full");
+  }
+  std::vector<std::pair<std::string, engine::Value>> all() const override { return values.all(); }
+  engine::MemoryStore values;
+};
+
+TEST_F(SlotModelTest, AStoreThatRefusesWritesStillBuildsTheMachineAndTakesNoStake) {
+  RefusingStore refusing;
+  refusing.values.set("cs", 100.0);
+  SlotModel m(refusing, random, clock, turns);
+  EXPECT_EQ(m.lines(), 1);
+  EXPECT_EQ(m.theme(), 1);
+  EXPECT_FALSE(refusing.get("lines_selected"));
+  EXPECT_THROW(m.spin(), std::runtime_error);
+  EXPECT_EQ(m.cashleft(), 100) << "a stake that cannot be stored is not taken";
+  EXPECT_FALSE(m.spinning());
+  EXPECT_EQ(turns, 0);
 }
 
 TEST_F(SlotModelTest, LaterVisitKeepsStoredLines) {
