@@ -49,6 +49,10 @@ class App {
   bool servicesOpen() const { return static_cast<bool>(services_); }
 
   nlohmann::json globalsJson() const;
+  // Sideways game screens built and not yet left. A sideways screen entered
+  // from another (a double-up from its deal screen) is built before the other
+  // one's exit, so the turn ends only when the last of them goes.
+  int sidewaysScreens = 0;
   const LaunchOptions& options() const { return options_; }
 
  private:

@@ -15,6 +15,7 @@ void GameScreen::create() {
     listen();
   }
   if (rules_.sideways) {
+    ++app().sidewaysScreens;
     rt().sideways = true;
     rt().alerts.setRotation(-90);
     turnSideways();
@@ -33,7 +34,7 @@ void GameScreen::enter() {
 void GameScreen::exit() {
   // The scope cancels the timers, listeners and keys; the turn of sideways
   // tables ends with the screen.
-  if (rules_.sideways) {
+  if (rules_.sideways && --app().sidewaysScreens == 0) {
     rt().sideways = false;
     rt().alerts.setRotation(0);
   }

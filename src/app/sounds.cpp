@@ -1,5 +1,7 @@
 #include "app/sounds.h"
 
+#include <iostream>
+
 namespace app {
 
 bool Sounds::on() const {
@@ -10,7 +12,13 @@ void Sounds::updateScorefn() {
   auto& s = rt_.store();
   const double high = engine::getNumber(s, "highscore");
   const double cs = engine::getNumber(s, "cs");
-  if (high < cs) s.set("highscore", cs, true);
+  if (high >= cs) return;
+  try {
+    s.set("highscore", cs, true);
+  } catch (const std::exception& e) {
+    // Nothing is lost: the raise comes again from cs at the next arrival home.
+    std::cerr << "highscore: " << e.what() << '\n';
+  }
 }
 
 void Sounds::homemusicfn() {

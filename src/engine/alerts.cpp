@@ -80,6 +80,10 @@ void Alerts::build(Entry& e) {
     Rect* faceRaw = face.get();
     const Color idle = face->fill;
     face->onTouch = [this, id, index, faceRaw, idle](TouchEvent& ev) {
+      // Only a touch that began on this button presses it.
+      if (ev.phase != TouchPhase::Began && !(ev.stage && ev.stage->focus() == faceRaw)) {
+        return true;
+      }
       if (ev.phase == TouchPhase::Began) {
         if (ev.stage) ev.stage->setFocus(faceRaw);
         faceRaw->fill = Color{idle.r * 0.75, idle.g * 0.75, idle.b * 0.75, idle.a};

@@ -28,7 +28,10 @@ void ImageButton::setLabel(const std::string& text, TextStyle style) {
 
 void ImageButton::setEnabled(bool on) {
   enabled_ = on;
-  if (!on) show(false);
+  if (!on) {
+    show(false);
+    tracking_ = false;
+  }
 }
 
 void ImageButton::show(bool down) {
@@ -47,6 +50,11 @@ ScrollView* enclosingScrollView(const DisplayObject* o) {
 
 bool ImageButton::handle(TouchEvent& e) {
   if (!enabled_) return false;
+  if (e.phase == TouchPhase::Began) {
+    tracking_ = true;
+  } else if (!tracking_) {
+    return false;
+  }
   switch (e.phase) {
     case TouchPhase::Began:
       if (e.stage) e.stage->setFocus(this);
@@ -58,6 +66,7 @@ bool ImageButton::handle(TouchEvent& e) {
         const double dx = std::abs(e.pos.x - e.start.x), dy = std::abs(e.pos.y - e.start.y);
         if ((o.horizontal && dx > kScrollHandOff) || (o.vertical && dy > kScrollHandOff)) {
           show(false);
+          tracking_ = false;
           sv->takeFocus(e);
           return true;
         }
@@ -68,6 +77,7 @@ bool ImageButton::handle(TouchEvent& e) {
     case TouchPhase::Ended: {
       const bool inside = hit(e.pos);
       show(false);
+      tracking_ = false;
       if (e.stage) e.stage->setFocus(nullptr);
       if (inside && onRelease) {
         auto fn = onRelease;  // the handler may remove this button
@@ -77,6 +87,7 @@ bool ImageButton::handle(TouchEvent& e) {
     }
     case TouchPhase::Cancelled:
       show(false);
+      tracking_ = false;
       if (e.stage) e.stage->setFocus(nullptr);
       return true;
   }

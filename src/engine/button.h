@@ -32,6 +32,9 @@ class ImageButton : public Group {
   std::shared_ptr<Image> idle_, pressedImage_;
   std::shared_ptr<Text> label_;
   bool enabled_ = true;
+  // Set while this button follows a touch that began on it: a touch that
+  // began elsewhere and only ends here presses nothing.
+  bool tracking_ = false;
 };
 
 std::shared_ptr<ImageButton> newButton(Group& parent, const std::string& idle,

@@ -35,7 +35,7 @@ void DisplayObject::markRemoved() {
   onTap = nullptr;
 }
 
-void DisplayObject::toFront() {
+void DisplayObject::moveInParent(bool front) {
   if (!parent_) return;
   auto& v = parent_->children_;
   auto it =
@@ -43,18 +43,15 @@ void DisplayObject::toFront() {
   if (it == v.end()) return;
   auto keep = *it;
   v.erase(it);
-  v.push_back(std::move(keep));
+  v.insert(front ? v.end() : v.begin(), std::move(keep));
+}
+
+void DisplayObject::toFront() {
+  moveInParent(true);
 }
 
 void DisplayObject::toBack() {
-  if (!parent_) return;
-  auto& v = parent_->children_;
-  auto it =
-      std::find_if(v.begin(), v.end(), [this](const ObjectPtr& p) { return p.get() == this; });
-  if (it == v.end()) return;
-  auto keep = *it;
-  v.erase(it);
-  v.insert(v.begin(), std::move(keep));
+  moveInParent(false);
 }
 
 Affine DisplayObject::localTransform() const {
@@ -172,8 +169,11 @@ void setTextMeasurer(TextMeasurer* m) {
 }
 
 Size measureText(const TextStyle& style, const std::string& text) {
-  if (g_measurer) return g_measurer->measure(style, text);
-  // Without a backend: a rough average advance, enough for layout in tests.
+  // Without a backend the estimate is enough for layout in tests.
+  return g_measurer ? g_measurer->measure(style, text) : estimateText(style, text);
+}
+
+Size estimateText(const TextStyle& style, const std::string& text) {
   std::size_t chars = 0;
   for (unsigned char ch : text) chars += (ch & 0xC0) != 0x80;
   double w = 0.55 * style.size * static_cast<double>(chars);

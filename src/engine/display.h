@@ -80,6 +80,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   Group* parent_ = nullptr;
   bool removed_ = false;
   virtual void markRemoved();
+
+ private:
+  void moveInParent(bool front);
 };
 
 using ObjectPtr = std::shared_ptr<DisplayObject>;
@@ -150,6 +153,8 @@ class TextMeasurer {
 // The process-wide measurer (set by the backend; a rough estimate without one).
 void setTextMeasurer(TextMeasurer* m);
 Size measureText(const TextStyle& style, const std::string& text);
+// A rough average advance, for layout without any font.
+Size estimateText(const TextStyle& style, const std::string& text);
 
 class Text : public DisplayObject {
  public:

@@ -1,5 +1,7 @@
 #include "engine/runtime.h"
 
+#include <iostream>
+
 namespace engine {
 
 Runtime::Runtime(std::unique_ptr<SaveStore> store, Audio& audio, Platform& platform, double w,
@@ -31,6 +33,13 @@ Runtime::~Runtime() = default;
 
 bool Runtime::key(const std::string& name, KeyPhase phase) {
   return keys.dispatch(KeyEvent{name, phase});
+}
+
+void Runtime::reportFailure(const std::exception& e) {
+  std::cerr << "casino: " << e.what() << '\n';
+  const auto* open = alerts.top();
+  if (open && open->title == kFailureTitle && open->text == kFailureText) return;
+  alerts.show(kFailureTitle, kFailureText, {"OK"});
 }
 
 }  // namespace engine

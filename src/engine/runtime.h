@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -61,6 +62,14 @@ class Runtime {
   // Hardware keys go to the screens' listeners; returns whether consumed.
   bool key(const std::string& name, KeyPhase phase);
   bool exitRequested = false;
+
+  // A failure that escaped a handler (a write the store could not make, say;
+  // the stored value is then as it was): the console gets the reason, the
+  // player one alert while it is open, and the app goes on.
+  void reportFailure(const std::exception& e);
+  static constexpr const char* kFailureTitle = "Casino";
+  static constexpr const char* kFailureText =
+      "Your last action could not be completed. Please try again.";
 
  private:
   void advanceSprites(DisplayObject& o, Ms now);

@@ -31,24 +31,33 @@ std::unique_ptr<Scene> SceneManager::build(const std::string& name, Group& layer
   s->scope_ = std::make_unique<Scope>(rt_.loop, &rt_.keys);
   s->view_->name = name;
   layer.insert(s->view_);
-  s->create();
+  try {
+    s->create();
+  } catch (...) {
+    // A screen that could not be built leaves nothing behind whose handlers
+    // would point at it; the screen shown before stays as it was.
+    s->scope().cancel();
+    s->view().removeSelf();
+    throw;
+  }
   return s;
 }
 
 void SceneManager::animate(Scene& in, Scene* out, Transition t, std::function<void()> done) {
   Group& iv = in.view();
+  // A transition still running on either view gives way to this one.
+  rt_.loop.cancelTweensOf(&iv);
+  if (out) rt_.loop.cancelTweensOf(&out->view());
   iv.visible = true;
+  iv.hitTestable = true;
   iv.x = 0, iv.y = 0, iv.alpha = 1;
   if (t.effect == Effect::None || t.time <= 0) {
     if (out) out->view().visible = false;
     done();
     return;
   }
-  ++transitions_;
-  auto finish = [this, done = std::move(done)] {
-    --transitions_;
-    done();
-  };
+  std::erase_if(transitionTweens_, [](const Tween& tw) { return !tw.active(); });
+  auto finish = std::move(done);
   switch (t.effect) {
     case Effect::SlideLeft:
     case Effect::SlideRight: {
@@ -57,18 +66,18 @@ void SceneManager::animate(Scene& in, Scene* out, Transition t, std::function<vo
       if (out) {
         TweenSpec o;
         o.time = t.time, o.x = -dir * rt_.w, o.easing = Easing::InOutQuad;
-        rt_.loop.tween(out->viewPtr(), o);
+        transitionTweens_.push_back(rt_.loop.tween(out->viewPtr(), o));
       }
       TweenSpec s;
       s.time = t.time, s.x = 0.0, s.easing = Easing::InOutQuad, s.onComplete = finish;
-      rt_.loop.tween(in.viewPtr(), s);
+      transitionTweens_.push_back(rt_.loop.tween(in.viewPtr(), s));
       break;
     }
     case Effect::FromBottom: {
       iv.y = rt_.h;
       TweenSpec s;
       s.time = t.time, s.y = 0.0, s.easing = Easing::OutQuad, s.onComplete = finish;
-      rt_.loop.tween(in.viewPtr(), s);
+      transitionTweens_.push_back(rt_.loop.tween(in.viewPtr(), s));
       break;
     }
     case Effect::Fade:
@@ -79,11 +88,11 @@ void SceneManager::animate(Scene& in, Scene* out, Transition t, std::function<vo
       if (out) {
         TweenSpec o;
         o.time = half, o.alpha = 0.0;
-        rt_.loop.tween(out->viewPtr(), o);
+        transitionTweens_.push_back(rt_.loop.tween(out->viewPtr(), o));
       }
       TweenSpec s;
       s.time = t.time - half, s.delay = out ? half : 0, s.alpha = 1.0, s.onComplete = finish;
-      rt_.loop.tween(in.viewPtr(), s);
+      transitionTweens_.push_back(rt_.loop.tween(in.viewPtr(), s));
       break;
     }
   }
@@ -91,23 +100,36 @@ void SceneManager::animate(Scene& in, Scene* out, Transition t, std::function<vo
 
 void SceneManager::gotoScene(const std::string& name, Transition t) {
   if (current_ && current_->name() == name) return;
-  Scene* next = find(name);
-  if (!next) {
-    auto built = build(name, rt_.stage.scenes());
-    if (!built) return;
-    next = built.get();
-    kept_[name] = std::move(built);
+  if (!known(name)) {
+    std::cerr << "unknown scene: " << name << "\n";
+    return;
   }
+  // A kept scene other than the current one has been left (its exit ran and
+  // its scope is cancelled), e.g. one still sliding out: it is built afresh.
+  removeScene(name);
+  auto built = build(name, rt_.stage.scenes());
+  if (!built) return;
+  Scene* next = built.get();
+  kept_[name] = std::move(built);
   Scene* old = current_;
   if (old) {
     old->exit();
     old->scope().cancel();
+    // A left screen takes no more touches while it goes.
+    old->view().hitTestable = false;
   }
   current_ = next;
   next->view().toFront();
-  animate(*next, old, t, [this, next, old] {
-    if (old && find(old->name()) == old) old->view().visible = false;
-    if (current_ == next) next->enter();
+  // Views, not scenes: either scene may be discarded before this runs.
+  std::weak_ptr<Group> inView = next->viewPtr();
+  std::weak_ptr<Group> outView = old ? old->viewPtr() : nullptr;
+  animate(*next, old, t, [this, inView, outView] {
+    const auto in = inView.lock();
+    const bool stillCurrent = in && current_ && current_->viewPtr() == in;
+    if (auto out = outView.lock(); out && (!current_ || current_->viewPtr() != out)) {
+      out->visible = false;
+    }
+    if (stillCurrent) current_->enter();
   });
 }
 
@@ -135,8 +157,10 @@ void SceneManager::hideOverlay(Transition t) {
     destroyScene(std::move(ov));
     return;
   }
-  // Fade or slide the overlay away, then discard it.
+  // Fade or slide the overlay away, then discard it. Its handlers point at the
+  // scene, which goes now: the leaving view takes no touches.
   auto view = ov->viewPtr();
+  view->hitTestable = false;
   ov->destroy();
   TweenSpec s;
   s.time = t.time;

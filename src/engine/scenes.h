@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/display.h"
 #include "engine/scope.h"
@@ -69,7 +71,10 @@ class SceneManager {
   std::string currentName() const { return current_ ? current_->name() : std::string(); }
   Scene* overlay() const { return overlay_.get(); }
   std::string overlayName() const { return overlay_ ? overlay_->name() : std::string(); }
-  bool transitioning() const { return transitions_ > 0; }
+  bool transitioning() const {
+    return std::any_of(transitionTweens_.begin(), transitionTweens_.end(),
+                       [](const Tween& t) { return t.active(); });
+  }
   Scene* find(const std::string& name) const;
 
  private:
@@ -82,7 +87,7 @@ class SceneManager {
   std::map<std::string, std::unique_ptr<Scene>> kept_;
   Scene* current_ = nullptr;
   std::unique_ptr<Scene> overlay_;
-  int transitions_ = 0;
+  std::vector<Tween> transitionTweens_;
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <stdexcept>
+
 #include "support/app_harness.h"
 
 namespace {
@@ -64,3 +67,73 @@ TEST(GameFrame, LeavingCancelsTheQuestionAndTheScreensTimers) {
 }
 
 }  // namespace
+
+namespace {
+
+// A store whose writes can be made to fail, as a full disk does.
+class FlakyStore final : public engine::SaveStore {
+ public:
+  explicit FlakyStore(bool* failing) : failing_(failing) {}
+  std::optional<engine::Value> get(const std::string& key) const override { return mem_.get(key); }
+  void set(const std::string& key, const engine::Value& value, bool saveNow) override {
+    if (*failing_) throw std::runtime_error("Cannot save \"" + key + "\": disk full");
+    mem_.set(key, value, saveNow);
+  }
+  std::vector<std::pair<std::string, engine::Value>> all() const override { return mem_.all(); }
+
+ private:
+  bool* failing_;
+  engine::MemoryStore mem_;
+};
+
+}  // namespace
+
+// A double-up screen is entered from its deal screen: both sideways, the new
+// one built before the old one leaves.
+TEST(GameFrame, FromOneSidewaysTableToAnotherTheFrameStaysTurned) {
+  AppHarness h;
+  h.startToHome();
+  h.openTile(8);
+  ASSERT_TRUE(h.rt.sideways);
+  h.rt.scenes.gotoScene("Keno.keno1");
+  EXPECT_TRUE(h.rt.sideways);
+  h.cmd("key back up");
+  ASSERT_TRUE(h.ok("answer Yes"));
+  EXPECT_FALSE(h.rt.sideways);
+}
+
+TEST(GameFrame, AStoreThatCannotBeWrittenIsToldAndChangesNothing) {
+  bool failing = false;
+  AppHarness::Setup s;
+  s.store = std::make_unique<FlakyStore>(&failing);
+  AppHarness h(std::move(s));
+  h.startToHome();
+  failing = true;
+  // The sound toggle through the command loop, as the window runs it.
+  std::istringstream in("tapname soundOn\nalert\nscene\n");
+  std::ostringstream out;
+  h.automation->run(in, out);
+  std::istringstream lines(out.str());
+  std::vector<nlohmann::json> answers;
+  for (std::string l; std::getline(lines, l);) answers.push_back(nlohmann::json::parse(l));
+  ASSERT_EQ(answers.size(), 3u);
+  EXPECT_FALSE(answers[0]["ok"].get<bool>());
+  EXPECT_EQ(answers[1]["alert"]["title"], engine::Runtime::kFailureTitle);
+  EXPECT_EQ(answers[1]["alert"]["text"], engine::Runtime::kFailureText);
+  EXPECT_EQ(answers[2]["scene"], "homescreen");
+  EXPECT_EQ(h.number("sounds"), 1);
+  EXPECT_FALSE(h.audio.looping().empty());  // the music plays on
+  h.ok("answer OK");
+  EXPECT_EQ(h.cmd("tree").dump().find("\"soundOff\""), std::string::npos);
+
+  // Arriving home with a high score that cannot be raised still arrives.
+  failing = false;
+  h.openTile(2);
+  h.rt.store().set("cs", 9000.0, true);
+  failing = true;
+  h.cmd("key back up");
+  ASSERT_TRUE(h.ok("answer Yes"));
+  EXPECT_EQ(h.scene(), "homescreen");
+  EXPECT_EQ(h.number("highscore"), 5000);  // as at the first arrival
+  EXPECT_EQ(h.number("cs"), 9000);
+}

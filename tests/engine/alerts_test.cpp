@@ -40,3 +40,23 @@ TEST(Alerts, TheNewestAlertAnswersFirst) {
   EXPECT_EQ(got, (std::vector<std::string>{"B", "A"}));
   EXPECT_FALSE(h.ok("answer OK"));
 }
+
+TEST(Alerts, AButtonIsPressedOnlyByATouchThatBeganOnIt) {
+  testing_support::Harness h;
+  int pressed = 0;
+  h.rt.alerts.show("QUIT", "Do you want to quit?", {"Yes", "No"}, [&](int i) { pressed = i; });
+  double x = 0, y = 0;
+  const auto objects = h.cmd("tree")["objects"];
+  for (const auto& o : objects) {
+    if (o["name"] == "alert.button") x = o["x"], y = o["y"];  // the last one: "No"
+  }
+  const std::string at = std::to_string(x) + " " + std::to_string(y);
+  // From the veil onto the button.
+  h.ok("touch began 20 20");
+  h.ok("touch moved " + at);
+  h.ok("touch ended " + at);
+  EXPECT_EQ(pressed, 0);
+  ASSERT_FALSE(h.cmd("alert")["alert"].is_null());
+  h.ok("tap " + at);
+  EXPECT_EQ(pressed, 2);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "support/harness.h"
 
 namespace {
@@ -79,6 +81,66 @@ TEST_F(ScenesTest, OverlaysTellTheSceneBelowAndModalOnesTakeTheTouches) {
   EXPECT_EQ(ticksRemoved(),
             (std::vector<std::string>{"a.create", "a.enter", "help.create", "a.began help",
                                       "help.enter", "help.exit", "a.ended help", "help.destroy"}));
+}
+
+// The home screen slides in while the table it left slides out; a quick tap
+// on the table's tile comes back to that very screen name.
+TEST_F(ScenesTest, ALeftSceneTakesNoTouchesAndComesBackBuiltAfresh) {
+  h.rt.scenes.gotoScene("a");
+  int oldTaps = 0;
+  h.rt.scenes.find("a")->view().children().front()->onTap = [&](engine::TapEvent&) {
+    return ++oldTaps, true;
+  };
+  h.rt.scenes.gotoScene("b", {engine::Effect::SlideRight, 300});
+  h.advance(100);
+  h.ok("tap 600 570");  // on what is still showing of "a"
+  EXPECT_EQ(oldTaps, 0);
+  h.rt.scenes.gotoScene("a");
+  h.advance(500);
+  engine::Scene* a = h.rt.scenes.current();
+  ASSERT_EQ(h.rt.scenes.currentName(), "a");
+  EXPECT_TRUE(a->view().visible);
+  EXPECT_EQ(a->view().x, 0);  // not carried off by the slide it was leaving in
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a.create"), 2);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a.enter"), 2);
+  const auto ticks = std::count(log.begin(), log.end(), "a.tick");
+  h.advance(300);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a.tick"), ticks + 3);  // its timers run again
+  EXPECT_FALSE(h.rt.scenes.transitioning());
+}
+
+TEST_F(ScenesTest, AnOverlayFadingAwayTakesNoTouches) {
+  h.rt.scenes.gotoScene("a");
+  h.rt.scenes.showOverlay("help", {}, true);
+  int overlayTaps = 0;
+  h.rt.scenes.overlay()->view().children().front()->onTap = [&](engine::TapEvent&) {
+    return ++overlayTaps, true;
+  };
+  h.rt.scenes.hideOverlay({engine::Effect::Fade, 200});
+  EXPECT_TRUE(h.cmd("scene")["overlay"].is_null());
+  h.advance(100);
+  h.ok("tap 320 570");  // the scene behind it is gone: its close button must not answer
+  EXPECT_EQ(overlayTaps, 0);
+}
+
+class FailingScene : public engine::Scene {
+ public:
+  void create() override {
+    auto r = engine::newRect(view(), 320, 570, 640, 1140);
+    r->onTap = [this](engine::TapEvent&) { return name().empty(); };
+    throw std::runtime_error("disk full");
+  }
+};
+
+TEST_F(ScenesTest, AScreenThatCannotBeBuiltLeavesTheCurrentOneAsItWas) {
+  h.rt.scenes.registerScene("broken", [] { return std::make_unique<FailingScene>(); });
+  h.rt.scenes.gotoScene("a");
+  EXPECT_THROW(h.rt.scenes.gotoScene("broken"), std::runtime_error);
+  EXPECT_EQ(h.rt.scenes.currentName(), "a");
+  EXPECT_EQ(h.rt.stage.scenes().numChildren(), 1u);  // nothing of it is left to touch
+  const auto ticks = std::count(log.begin(), log.end(), "a.tick");
+  h.advance(100);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "a.tick"), ticks + 1);
 }
 
 TEST_F(ScenesTest, AnUnknownSceneChangesNothing) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "backend/sdl/audio.h"
@@ -46,6 +47,18 @@ TEST_F(SdlDesktop, RunsUntilTheRuntimeAsksToExit) {
   EXPECT_GE(frames_, 3);
   EXPECT_GT(rt_.resources.contentScale(), 0);
   EXPECT_EQ(rt_.resources.missing().count("home/missing.png"), 1u);
+}
+
+TEST_F(SdlDesktop, AFailingHandlerIsToldToThePlayerAndTheWindowStaysOpen) {
+  EXPECT_EQ(run([this](int frame) {
+              if (frame == 2 || frame == 3)
+                throw std::runtime_error("Cannot save \"cs\": disk full");
+              if (frame == 5) rt_.exitRequested = true;
+            }),
+            0);
+  EXPECT_GE(frames_, 5);
+  ASSERT_EQ(rt_.alerts.count(), 1u);  // one alert, however often it fails
+  EXPECT_STREQ(rt_.alerts.top()->title.c_str(), engine::Runtime::kFailureTitle);
 }
 
 TEST_F(SdlDesktop, StopsWhenThePlatformIsToldToExit) {

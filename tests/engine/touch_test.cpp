@@ -106,6 +106,25 @@ TEST(ImageButton, PressedLookAndReleaseOnlyInside) {
   EXPECT_EQ(released, 1);
 }
 
+// A press is made where the finger comes down: sliding onto a button from the
+// felt and letting go there presses nothing, on a table or in an alert.
+TEST(ImageButton, ATouchThatBeganElsewherePressesNothing) {
+  engine::Stage stage;
+  int released = 0, felt = 0;
+  auto table = engine::newRect(stage.scenes(), 320, 570, 640, 1140);
+  table->onTouch = [&](engine::TouchEvent&) { return ++felt, true; };
+  auto b = engine::newButton(stage.scenes(), "off.png", "on.png", 100, 50, 200, 200,
+                             [&](engine::TouchEvent&) { ++released; });
+  stage.touch(TouchPhase::Began, {500, 900});
+  stage.touch(TouchPhase::Moved, {200, 200});
+  EXPECT_FALSE(b->pressed());
+  stage.touch(TouchPhase::Ended, {200, 200});
+  EXPECT_EQ(released, 0);
+  EXPECT_EQ(felt, 3);  // the felt kept the touch it began
+  stage.tap({200, 200});
+  EXPECT_EQ(released, 1);
+}
+
 TEST(ScrollView, DragsClampsWithoutBounceAndStillTapsChildren) {
   engine::Loop loop;
   engine::Stage stage;

@@ -48,9 +48,8 @@ std::string restAfter(const std::string& line, int n) {
   return line.substr(b, e - b + 1);
 }
 
-engine::RectF worldBox(const engine::DisplayObject& o) {
-  const engine::Affine m = o.worldTransform();
-  const engine::RectF r = o.localBounds();
+// The content-unit box around an object's local box seen through m.
+engine::RectF boxThrough(const engine::Affine& m, const engine::RectF& r) {
   const engine::Point pts[4] = {m.apply({r.x, r.y}), m.apply({r.x + r.w, r.y}),
                                 m.apply({r.x, r.y + r.h}), m.apply({r.x + r.w, r.y + r.h})};
   double x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
@@ -58,6 +57,10 @@ engine::RectF worldBox(const engine::DisplayObject& o) {
     x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
   }
   return {x0, y0, x1 - x0, y1 - y0};
+}
+
+engine::RectF worldBox(const engine::DisplayObject& o) {
+  return boxThrough(o.worldTransform(), o.localBounds());
 }
 
 std::string imageOf(const engine::DisplayObject& o) {
@@ -117,23 +120,15 @@ json describeTree(const engine::Group& root) {
   json out = json::array();
   engine::walkVisible(root, engine::Affine{}, [&](const engine::Visit& v) {
     const engine::DisplayObject& o = v.obj;
-    const engine::RectF r = o.localBounds();
-    const engine::Point pts[4] = {v.world.apply({r.x, r.y}), v.world.apply({r.x + r.w, r.y}),
-                                  v.world.apply({r.x, r.y + r.h}),
-                                  v.world.apply({r.x + r.w, r.y + r.h})};
-    double x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
-    for (const auto& p : pts) {
-      x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y),
-      y1 = std::max(y1, p.y);
-    }
+    const engine::RectF b = boxThrough(v.world, o.localBounds());
     auto round2 = [](double d) { return std::round(d * 100) / 100; };
     json e = {
         {"name", o.name},
         {"kind", engine::kindName(o.kind())},
-        {"x", round2((x0 + x1) / 2)},
-        {"y", round2((y0 + y1) / 2)},
-        {"width", round2(x1 - x0)},
-        {"height", round2(y1 - y0)},
+        {"x", round2(b.x + b.w / 2)},
+        {"y", round2(b.y + b.h / 2)},
+        {"width", round2(b.w)},
+        {"height", round2(b.h)},
         {"alpha", round2(v.alpha)},
         {"rotation", round2(std::atan2(v.world.b, v.world.a) * 180 / 3.14159265358979323846)}};
     if (o.kind() == engine::Kind::Text) e["text"] = static_cast<const engine::Text&>(o).text();
@@ -270,6 +265,8 @@ int Automation::run(std::istream& in, std::ostream& out) {
     try {
       answer = handle(line);
     } catch (const std::exception& e) {
+      // The player would see the same alert in the window.
+      rt_.reportFailure(e);
       answer = error(std::string("failed: ") + e.what());
     }
     out << answer.dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 #include <iostream>
 #include <memory>
 
@@ -103,15 +104,28 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
       rt.resources.setContentScale(box.scale);
       fonts->setPixelScale(box.scale);
     };
+    // A handler that fails (a store that cannot be written) is reported to
+    // the player; the window stays open.
+    auto guarded = [&rt](auto&& step) {
+      try {
+        step();
+      } catch (const std::exception& ex) {
+        rt.reportFailure(ex);
+      }
+    };
     Uint64 last = SDL_GetTicks64();
     bool running = true;
     while (running) {
       const Uint64 frameStart = SDL_GetTicks64();
       relayout();
       SDL_Event e;
-      while (SDL_PollEvent(&e)) running = input.handle(e) && running;
+      while (SDL_PollEvent(&e)) {
+        bool open = true;
+        guarded([&] { open = input.handle(e); });
+        running = open && running;
+      }
       const Uint64 now = SDL_GetTicks64();
-      rt.advance(static_cast<engine::Ms>(std::min(now - last, kMaxStepMs)));
+      guarded([&] { rt.advance(static_cast<engine::Ms>(std::min(now - last, kMaxStepMs))); });
       last = now;
       if (!running || rt.exitRequested || (platform && platform->exitRequested())) break;
       relayout();  // a screen may have turned sideways during the frame

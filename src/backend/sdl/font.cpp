@@ -19,19 +19,6 @@ int textWidth(TTF_Font* font, const std::string& s) {
   return w;
 }
 
-// Without any font: the same rough advance the engine assumes.
-engine::Size estimate(const engine::TextStyle& style, const std::string& text) {
-  std::size_t chars = 0;
-  for (unsigned char ch : text) chars += (ch & 0xC0) != 0x80;
-  double w = 0.55 * style.size * static_cast<double>(chars);
-  double lines = 1;
-  if (style.wrapWidth > 0 && w > style.wrapWidth) {
-    lines = std::ceil(w / style.wrapWidth);
-    w = style.wrapWidth;
-  }
-  return {w, lines * style.size * 1.25};
-}
-
 }  // namespace
 
 FontBook::FontBook() {
@@ -99,7 +86,7 @@ engine::Size FontBook::measure(const engine::TextStyle& style, const std::string
   if (auto* s = sizes_.find(key_)) return *s;
   std::string key = key_;  // layout() reuses the buffer
   const auto l = layout(style, text, pixelScale_);
-  if (!l) return estimate(style, text);
+  if (!l) return engine::estimateText(style, text);
   const engine::Size size{style.wrapWidth > 0 ? style.wrapWidth : l->boxW / pixelScale_,
                           l->boxH / pixelScale_};
   return sizes_.put(key, size);
