@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "app/game_frame.h"
 #include "app/scene_registry.h"
 
 namespace app {
@@ -43,6 +44,13 @@ void App::start() {
   services_ =
       std::make_unique<services::Services>(rt, settings, calls, g.platformName, g.gameId,
                                            options_.documentsDir, std::move(options_.providers));
+  if (options_.pictureValidator) {
+    services_->dailyAppLib.setPictureValidator(options_.pictureValidator);
+  }
+  // A video's credits reach `cs` while a game may hold its own copy.
+  services_->vungleLib.rewards().onCredited = [this](double amount) {
+    if (auto* game = dynamic_cast<GameScreen*>(rt.scenes.current())) game->creditsArrived(amount);
+  };
   // 5. The daily featured-app check, with its corner icon kept hidden.
   services_->dailyAppLib.init();
   services_->dailyAppLib.hideIcon();

@@ -48,6 +48,11 @@ class GameScreen : public Screen {
 
   const FrameRules& rules() const { return rules_; }
 
+  // Credits that reached `cs` from outside the game while it is shown (a
+  // video watched to its end). Games that keep a working copy of the balance
+  // add them to it, or their next write of `cs` would drop them.
+  virtual void creditsArrived(double /*amount*/) {}
+
  protected:
   // The game's own elements, built on create.
   virtual void build() = 0;

@@ -19,6 +19,7 @@ bool RewardCredit::credit(double amount, const std::string& title,
     return false;
   }
   owed_ = 0;
+  if (onCredited) onCredited(due);
   rt_.alerts.show(title, congratulation, {"OK"});
   return true;
 }

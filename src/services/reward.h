@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -18,6 +19,9 @@ class RewardCredit {
   // True when the credits (and any owed before) are stored now.
   bool credit(double amount, const std::string& title, const std::string& congratulation);
   double owed() const { return owed_; }
+  // Told the credits that have just reached `cs`, so a game that keeps its own
+  // working copy of the balance can take them in.
+  std::function<void(double amount)> onCredited;
 
  private:
   engine::Runtime& rt_;

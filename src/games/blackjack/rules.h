@@ -133,6 +133,8 @@ class Table {
   bool holeCardShown() const { return holeCardShown_; }
 
   double balance() const { return balance_; }
+  // Credits already stored in `cs` by someone else (a rewarded video).
+  void addStoredCredits(double amount) { balance_ += amount; }
   double currentBet() const { return currentBet_; }
   double playerBet1() const { return playerBet1_; }
   double playerBet2() const { return playerBet2_; }

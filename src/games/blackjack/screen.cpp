@@ -128,6 +128,12 @@ std::shared_ptr<engine::ImageButton> BlackjackScreen::button(
   return b;
 }
 
+void BlackjackScreen::creditsArrived(double amount) {
+  if (!table_) return;
+  table_->addStoredCredits(amount);
+  updateTexts();
+}
+
 void BlackjackScreen::updateTexts() {
   r_.balance->setText(dollars(table_->balance()));
   if (table_->ins() > 0) {

@@ -18,6 +18,7 @@ namespace games::blackjack {
 class BlackjackScreen final : public app::GameScreen {
  public:
   explicit BlackjackScreen(app::App& a);
+  void creditsArrived(double amount) override;
 
   static constexpr const char* kSceneName = "Blackjack.blackjack";
   static constexpr const char* kHelpName = "Blackjack.help";

@@ -78,6 +78,8 @@ class SlotModel {
   int lines() const { return lines_; }  // L
   int stake() const { return bet_ * lines_; }
   double cashleft() const { return cashleft_; }
+  // Credits already stored in `cs` by someone else (a rewarded video).
+  void addStoredCredits(double amount) { cashleft_ += amount; }
   int lossStreak() const { return streak_.losses; }    // s
   int threshold() const { return streak_.threshold; }  // T
   int freeSpins() const { return freeSpins_; }         // F

@@ -271,6 +271,12 @@ void SlotScreen::showChoice() {
   stake_->setText(std::to_string(model_->stake()));
 }
 
+void SlotScreen::creditsArrived(double amount) {
+  if (!model_) return;
+  model_->addStoredCredits(amount);
+  showBalance();
+}
+
 void SlotScreen::showBalance() {
   balance_->setText(app::formatAmount(model_->cashleft()));
 }

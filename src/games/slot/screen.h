@@ -27,6 +27,7 @@ class SlotScreen : public app::GameScreen {
   ~SlotScreen() override;
 
   void exit() override;
+  void creditsArrived(double amount) override;
 
   // The screen's model (tests look at the decided targets through it).
   const SlotModel& model() const { return *model_; }
