@@ -8,7 +8,7 @@
 #include <array>
 #include <numbers>
 
-#include "../src/games/slot/model_types.h"
+#include "games/slot/model_types.h"
 #include "style.h"
 
 namespace slot {

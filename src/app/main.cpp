@@ -147,6 +147,18 @@ engine::SystemInfo systemInfo(const app::LaunchOptions& l) {
   return s;
 }
 
+// Start-up writes the first-start values; a store that refuses them is told
+// plainly instead of ending in an uncaught error.
+bool startApp(app::App& application) {
+  try {
+    application.start();
+    return true;
+  } catch (const std::exception& e) {
+    std::cerr << "casino: could not start: " << e.what() << "\n";
+    return false;
+  }
+}
+
 int runAutomation(const Options& o, std::unique_ptr<engine::SaveStore> store) {
   app::LaunchOptions launch = launchOptions(o);
   const app::ContentArea area =
@@ -162,7 +174,7 @@ int runAutomation(const Options& o, std::unique_ptr<engine::SaveStore> store) {
   int result = 0;
   {
     app::App application(rt, std::move(launch));
-    application.start();
+    if (!startApp(application)) return 1;
     backend::headless::AutomationHooks hooks;
     hooks.globals = [&] { return application.globalsJson(); };
     hooks.sounds = [&] { return backend::headless::toJson(audio.take()); };
@@ -204,7 +216,7 @@ int runWindow(const Options& o, std::unique_ptr<engine::SaveStore> store) {
     rt.resources.setRoot(o.resDir);
     if (o.clock) rt.clock.set(*o.clock);
     app::App application(rt, std::move(launch));
-    application.start();
+    if (!startApp(application)) return 1;
     backend::sdl::DesktopOptions d;
     d.title = "The Grand Casino Collection";
     d.fullscreen = o.fullscreen;

@@ -87,6 +87,7 @@ void ScrollView::takeFocus(TouchEvent& e) {
   lastMove_ = loop_.now();
   velocity_ = {};
   dragging_ = true;
+  if (e.stage) e.stage->cancelTap();
 }
 
 bool ScrollView::handle(TouchEvent& e) {
@@ -105,6 +106,8 @@ bool ScrollView::handle(TouchEvent& e) {
       if (!dragging_ && ((opts_.horizontal && std::abs(dx) > kDragStart) ||
                          (opts_.vertical && std::abs(dy) > kDragStart))) {
         dragging_ = true;
+        // A touch that scrolls the content is not also a tap on what lies under it.
+        if (e.stage) e.stage->cancelTap();
       }
       if (dragging_) {
         Point target{grabOffset_.x - dx, grabOffset_.y - dy};

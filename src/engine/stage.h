@@ -32,6 +32,8 @@ class Stage {
   // Sends later phases of the current touch to obj wherever they happen;
   // nullptr gives the touch back to hit testing.
   void setFocus(DisplayObject* obj);
+  // The current touch will not end in a tap (a scroll view took it).
+  void cancelTap() { tapPossible_ = false; }
   DisplayObject* focus() const { return focus_.lock().get(); }
 
   // Front-most visible, touchable object under p in the layers that may take

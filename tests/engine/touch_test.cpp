@@ -161,3 +161,21 @@ TEST(ScrollView, DragsClampsWithoutBounceAndStillTapsChildren) {
   stage.tap({320, 590});
   EXPECT_EQ(tapped, 9);
 }
+
+TEST(ScrollView, AShortDragScrollsWithoutTappingTheTileUnderIt) {
+  engine::Loop loop;
+  engine::Stage stage;
+  engine::ScrollOptions o;
+  o.width = 640, o.height = 1140, o.vertical = false, o.bounce = false, o.scrollBar = false;
+  auto sv = engine::newScrollView(stage.scenes(), loop, o, 320, 570);
+  int tapped = 0;
+  for (int i = 1; i <= 3; ++i) {
+    auto tile = engine::newImage(sv->content(), "tile.png", 441, 441, 460.0 * i - 160, 590);
+    tile->onTap = [&](engine::TapEvent&) { return ++tapped, true; };
+  }
+  stage.touch(TouchPhase::Began, {300, 590});
+  stage.touch(TouchPhase::Moved, {288, 590});  // past the drag start, within the tap slop
+  stage.touch(TouchPhase::Ended, {288, 590});
+  EXPECT_NEAR(sv->offset().x, 12, 1e-6);
+  EXPECT_EQ(tapped, 0);
+}
