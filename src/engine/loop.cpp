@@ -27,7 +27,7 @@ struct FrameListener::State {
 
 struct Tween::State {
   std::weak_ptr<DisplayObject> target;
-  TweenSpec spec;
+  TweenSpec params;
   Ms start = 0;  // when the delay is over
   bool begun = false;
   bool cancelled = false;
@@ -114,11 +114,11 @@ FrameListener Loop::onFrame(std::function<void(Ms)> fn) {
   return FrameListener(s);
 }
 
-Tween Loop::tween(const std::shared_ptr<DisplayObject>& target, const TweenSpec& spec) {
+Tween Loop::tween(const std::shared_ptr<DisplayObject>& target, const TweenSpec& params) {
   auto s = std::make_shared<Tween::State>();
   s->target = target;
-  s->spec = spec;
-  s->start = now_ + std::max<Ms>(0, spec.delay);
+  s->params = params;
+  s->start = now_ + std::max<Ms>(0, params.delay);
   tweens_.push_back(s);
   return Tween(s);
 }
@@ -208,7 +208,7 @@ void Loop::runTweens() {
     }
     if (now_ < s->start) continue;
     DisplayObject& o = *obj;
-    const TweenSpec& sp = s->spec;
+    const TweenSpec& sp = s->params;
     if (!s->begun) {
       s->begun = true;
       s->x0 = o.x, s->y0 = o.y, s->alpha0 = o.alpha, s->rot0 = o.rotation;

@@ -70,7 +70,7 @@ class Loop {
   // repeat: how many times the timer fires; 0 for ever.
   Timer after(Ms delay, std::function<void()> fn, int repeat = 1);
   FrameListener onFrame(std::function<void(Ms now)> fn);
-  Tween tween(const std::shared_ptr<class DisplayObject>& target, const TweenSpec& spec);
+  Tween tween(const std::shared_ptr<class DisplayObject>& target, const TweenSpec& params);
   void cancelTweensOf(const DisplayObject* target);
 
   // Thread-safe: runs fn on the loop at the start of the next frame.

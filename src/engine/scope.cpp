@@ -17,9 +17,9 @@ Timer Scope::after(Ms delay, std::function<void()> fn, int repeat) {
   return timers_.back();
 }
 
-Tween Scope::tween(const std::shared_ptr<DisplayObject>& target, const TweenSpec& spec) {
+Tween Scope::tween(const std::shared_ptr<DisplayObject>& target, const TweenSpec& params) {
   prune(tweens_);
-  tweens_.push_back(loop_->tween(target, spec));
+  tweens_.push_back(loop_->tween(target, params));
   return tweens_.back();
 }
 

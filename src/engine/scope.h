@@ -21,7 +21,7 @@ class Scope {
   Scope& operator=(const Scope&) = delete;
 
   Timer after(Ms delay, std::function<void()> fn, int repeat = 1);
-  Tween tween(const std::shared_ptr<DisplayObject>& target, const TweenSpec& spec);
+  Tween tween(const std::shared_ptr<DisplayObject>& target, const TweenSpec& params);
   FrameListener onFrame(std::function<void(Ms)> fn);
   // Listens for hardware keys until the scope is cancelled.
   void onKey(std::function<bool(const struct KeyEvent&)> fn);
