@@ -58,7 +58,7 @@ void splash(cairo_t* cr, double w, double h) {
     cairo_restore(cr);
   }
   cairo_restore(cr);
-  sparkle(cr, 196, 232, 46);
+  sparkle(cr, 132, 318, 40);
   sparkle(cr, 540, 190, 58);
   sparkle(cr, 500, 372, 28, 0.8);
 
