@@ -1,5 +1,7 @@
 #include "services/local_game_network.h"
 
+#include <algorithm>
+
 #include <cmath>
 #include <cstdio>
 #include <ctime>
@@ -72,8 +74,11 @@ void LocalGameNetwork::showLeaderboards(const std::string& category, const std::
   root->name = "leaderboard";
   view_ = root;
   const double cx = rt_.w / 2, cy = rt_.h / 2;
-  constexpr double kPanelW = 560, kRowH = 56;
-  const double panelH = 150 + kRows * kRowH + 40;
+  constexpr double kPanelW = 560, kRowH = 58, kHead = 190;
+  const auto rows = scores_->best(category, kRows);
+  // The panel fits the scores it lists, with room for a few when there are none.
+  const double shown = static_cast<double>(std::max<std::size_t>(rows.size(), 3));
+  const double panelH = kHead + shown * kRowH + 48;
 
   auto veil = newRect(*root, cx, cy, rt_.w, rt_.h, Color{0, 0, 0, 0.6});
   veil->onTouch = [](TouchEvent&) { return true; };
@@ -83,17 +88,31 @@ void LocalGameNetwork::showLeaderboards(const std::string& category, const std::
   panel->stroke = house::kGold;
   panel->strokeWidth = 3;
   const double top = cy - panelH / 2;
-  newText(*root, "LEADERBOARD", cx, top + 60, TextStyle{"system-bold", 40, house::kGold})->name =
+  auto trophy = newImage(*root, "home/leaderboard_off.png", 84, 83, cx, top + 4);
+  trophy->hitTestable = false;
+  newText(*root, "LEADERBOARD", cx, top + 82, TextStyle{"system-bold", 40, house::kGold})->name =
       "leaderboard.title";
+  newText(*root, "Your best balances", cx, top + 124,
+          TextStyle{"system", 24, Color{house::kCream.r, house::kCream.g, house::kCream.b, 0.75}});
 
-  const auto rows = scores_->best(category, kRows);
-  if (rows.empty()) {
-    newText(*root, "No scores yet", cx, cy, TextStyle{"system", 30, house::kCream})->name =
-        "leaderboard.empty";
-  }
   const double left = cx - kPanelW / 2 + 40, right = cx + kPanelW / 2 - 40;
+  const double headY = top + kHead - 22;
+  const TextStyle head{"system-bold", 20, house::kGold};
+  newText(*root, "RANK", left, headY, head)->anchorX = 0;
+  newText(*root, "SCORE", cx + 30, headY, head)->anchorX = 1;
+  newText(*root, "DATE", right, headY, head)->anchorX = 1;
+  if (rows.empty()) {
+    newText(*root, "No scores yet", cx, top + kHead + 1.5 * kRowH,
+            TextStyle{"system", 30, house::kCream})
+        ->name = "leaderboard.empty";
+  }
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    const double y = top + 150 + (static_cast<double>(i) + 0.5) * kRowH;
+    const double y = top + kHead + (static_cast<double>(i) + 0.5) * kRowH;
+    if (i % 2 == 0) {
+      auto band = newRect(*root, cx, y, kPanelW - 40, kRowH - 6, Color{1, 1, 1, 0.06});
+      band->cornerRadius = 12;
+      band->hitTestable = false;
+    }
     const TextStyle style{"system-bold", 30, i == 0 ? house::kGold : house::kCream};
     auto rank = newText(*root, std::to_string(i + 1) + ".", left, y, style);
     rank->anchorX = 0;
