@@ -31,6 +31,14 @@ std::string Resources::resolve(const std::string& name) const {
   return {};
 }
 
+void Resources::changed(const std::string& name) {
+  {
+    std::lock_guard lock(mutex_);
+    missing_.erase(name);
+  }
+  ++version_;
+}
+
 std::set<std::string> Resources::missing() const {
   std::lock_guard lock(mutex_);
   return missing_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <mutex>
 #include <set>
@@ -24,12 +26,17 @@ class Resources {
   static std::string variantFor(const std::string& name, double scale);
   // Names that were asked for and not found (the placeholder list).
   std::set<std::string> missing() const;
+  // A file was replaced on disk (a downloaded picture): whatever was read
+  // from it before is stale. Caches compare version() to notice.
+  void changed(const std::string& name);
+  std::uint64_t version() const { return version_.load(); }
 
  private:
   std::filesystem::path root_;
   double scale_ = 1;
   mutable std::mutex mutex_;
   mutable std::set<std::string> missing_;
+  std::atomic<std::uint64_t> version_{0};
 };
 
 }  // namespace engine

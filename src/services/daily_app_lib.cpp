@@ -213,7 +213,10 @@ bool DailyAppLib::acceptPicture(const fs::path& temp, const fs::path& target) {
   if (validator_ && !validator_(temp)) return false;
   std::error_code ec;
   fs::rename(temp, target, ec);
-  return !ec;
+  if (ec) return false;
+  // A picture shown before under this name must be read again.
+  rt_.resources.changed(target.string());
+  return true;
 }
 
 }  // namespace services

@@ -301,6 +301,28 @@ TEST_F(SdlRender, VariantFollowsContentScaleWithTheSamePainter) {
   EXPECT_EQ(painter.images().size(), 2u);
 }
 
+TEST_F(SdlRender, APictureReplacedOnDiskIsReadAgainOnceReported) {
+  SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 20, 20, 32, SDL_PIXELFORMAT_ARGB8888));
+  backend::sdl::RendererPtr r(SDL_CreateSoftwareRenderer(target.get()));
+  ASSERT_TRUE(r);
+  const fs::path banner = dir_ / "docs/banner.png";
+  writePng(banner, 8, 8, false, 0xFFFF0000);
+  engine::newImage(root_, banner.string(), 20, 20, 10, 10);
+  const auto centre = [&] {
+    const auto* px = static_cast<const Uint32*>(target->pixels);
+    return px[10 * target->pitch / 4 + 10] & 0xFFFFFF;
+  };
+  backend::sdl::Painter painter(r.get(), fonts_, res_);
+  painter.draw(root_, {}, 1);
+  EXPECT_EQ(centre(), 0xFF0000u);
+  writePng(banner, 8, 8, false, 0xFF00FF00);  // a new download under the same name
+  painter.draw(root_, {}, 1);
+  EXPECT_EQ(centre(), 0xFF0000u);  // cached until someone says the file changed
+  res_.changed(banner.string());
+  painter.draw(root_, {}, 1);
+  EXPECT_EQ(centre(), 0x00FF00u);
+}
+
 TEST_F(SdlRender, RoundedRectWithStroke) {
   auto r = engine::newRect(root_, 50, 50, 60, 40, {0, 0, 1, 1});
   r->cornerRadius = 10;

@@ -8,7 +8,20 @@ namespace backend::sdl {
 
 ImageCache::ImageCache(SDL_Renderer* renderer, const engine::Resources& resources,
                        std::size_t byteBudget)
-    : renderer_(renderer), resources_(resources), budget_(byteBudget) {}
+    : renderer_(renderer),
+      resources_(resources),
+      budget_(byteBudget),
+      version_(resources.version()) {}
+
+void ImageCache::beginFrame() {
+  ++frame_;
+  // Replaced files are rare (a daily download); reading everything again is simpler
+  // than tracking which texture came from which file.
+  if (const auto v = resources_.version(); v != version_) {
+    version_ = v;
+    clear();
+  }
+}
 
 void ImageCache::clear() {
   textures_.clear();

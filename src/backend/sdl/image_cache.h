@@ -25,7 +25,8 @@ class ImageCache {
   // The texture for a resource name; null when the picture is missing or
   // cannot be read (the caller draws the placeholder).
   SDL_Texture* get(const std::string& name);
-  void beginFrame() { ++frame_; }
+  // Starts a frame; a file replaced on disk since the last one empties the cache.
+  void beginFrame();
   void clear();
   std::size_t size() const { return textures_.size(); }
   std::size_t bytes() const { return bytes_; }
@@ -46,7 +47,8 @@ class ImageCache {
   std::size_t budget_;
   std::size_t bytes_ = 0;
   std::uint64_t frame_ = 1;
-  double scale_ = 0;  // content scale the resolved names were found at
+  double scale_ = 0;           // content scale the resolved names were found at
+  std::uint64_t version_ = 0;  // of the resources, when last read
   std::unordered_map<std::string, std::string> paths_;
   std::list<Entry> order_;  // most recently drawn first
   std::unordered_map<std::string, std::list<Entry>::iterator> textures_;
