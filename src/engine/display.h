@@ -198,7 +198,14 @@ class Rect : public DisplayObject {
 class Sprite : public DisplayObject {
  public:
   Sprite(std::vector<std::string> frames, double w, double h, double frameMs, bool loop)
-      : frames(std::move(frames)), frameMs(frameMs), loop(loop), w_(w), h_(h) {}
+      : frames(std::move(frames)), frameMs(frameMs), loop(loop), w_(w), h_(h) {
+    ++live_;
+  }
+  ~Sprite() override { --live_; }
+  Sprite(const Sprite&) = delete;
+  Sprite& operator=(const Sprite&) = delete;
+  // How many sprites exist: the loop looks for them only when there are any.
+  static int live() { return live_; }
   Kind kind() const override { return Kind::Sprite; }
   double width() const override { return w_; }
   double height() const override { return h_; }
@@ -220,6 +227,7 @@ class Sprite : public DisplayObject {
 
  private:
   double w_, h_;
+  static inline int live_ = 0;
   bool playing_ = false;
   double started_ = -1;
   std::size_t frame_ = 0;

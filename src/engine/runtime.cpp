@@ -15,7 +15,9 @@ Runtime::Runtime(std::unique_ptr<SaveStore> store, Audio& audio, Platform& platf
       audio_(&audio),
       platform_(&platform) {
   // Sprite sequences follow the loop's time while they are on screen.
-  loop.onFrame([this](Ms now) { advanceSprites(stage.root(), now); });
+  loop.onFrame([this](Ms now) {
+    if (Sprite::live() > 0) advanceSprites(stage.root(), now);
+  });
 }
 
 void Runtime::advanceSprites(DisplayObject& o, Ms now) {
