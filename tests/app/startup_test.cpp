@@ -103,3 +103,22 @@ TEST(Startup, SplashShowsForASecondThenSlidesHome) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Startup, SoundsStoredAsTextCountByTheirNumber) {
+  for (const auto& [stored, heard] :
+       {std::pair{engine::Value(std::string("1")), true},
+        std::pair{engine::Value(std::string("0")), false}, std::pair{engine::Value(true), true},
+        std::pair{engine::Value(std::string("on")), false}}) {
+    AppHarness::Setup s;
+    s.store->set("highscore", 0.0, true);
+    s.store->set("sounds", stored, true);
+    AppHarness h(std::move(s));
+    h.application->start();
+    EXPECT_EQ(h.field("sounds", "sounds").size(), heard ? 1u : 0u);
+    EXPECT_EQ(h.rt.store().get("sounds"), stored);  // comes back as it was stored
+  }
+}
+
+}  // namespace
