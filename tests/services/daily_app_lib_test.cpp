@@ -33,7 +33,7 @@ struct DailyApp : ::testing::Test {
   DailyApp() {
     settings.featuredServer = server.base();
     settings.http.connectTimeoutMs = 500;
-    settings.http.totalTimeoutMs = 400;
+    settings.http.totalTimeoutMs = 1000;  // roomy for a loaded machine, short of the slow answer
     settings.http.maxRecordBytes = 2048;
     settings.http.maxPictureBytes = 64 * 1024;
     server.on("pics/icon.png", {200, makePng(57, 57)});
@@ -225,7 +225,7 @@ TEST_F(DailyApp, FailuresLeaveEverythingAsItWas) {
       {"server down", {}, true},
       {"404", {404, record()}},
       {"500", {500, record()}},
-      {"slower than the limit", {200, record(), 2000}},
+      {"slower than the limit", {200, record(), 2500}},
       {"malformed JSON", {200, R"({"name": "Lucky Keno", )"}},
       {"not an object", {200, R"(["Lucky Keno"])"}},
       {"a field of the wrong type", {200, R"({"name":"Keno","icon":12,"banner":"x"})"}},
