@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "support/app_harness.h"
+#include "support/failable_store.h"
 
 namespace {
 
@@ -68,26 +69,6 @@ TEST(GameFrame, LeavingCancelsTheQuestionAndTheScreensTimers) {
 
 }  // namespace
 
-namespace {
-
-// A store whose writes can be made to fail, as a full disk does.
-class FlakyStore final : public engine::SaveStore {
- public:
-  explicit FlakyStore(bool* failing) : failing_(failing) {}
-  std::optional<engine::Value> get(const std::string& key) const override { return mem_.get(key); }
-  void set(const std::string& key, const engine::Value& value, bool saveNow) override {
-    if (*failing_) throw std::runtime_error("Cannot save \"" + key + "\": disk full");
-    mem_.set(key, value, saveNow);
-  }
-  std::vector<std::pair<std::string, engine::Value>> all() const override { return mem_.all(); }
-
- private:
-  bool* failing_;
-  engine::MemoryStore mem_;
-};
-
-}  // namespace
-
 // A double-up screen is entered from its deal screen: both sideways, the new
 // one built before the old one leaves.
 TEST(GameFrame, FromOneSidewaysTableToAnotherTheFrameStaysTurned) {
@@ -103,9 +84,10 @@ TEST(GameFrame, FromOneSidewaysTableToAnotherTheFrameStaysTurned) {
 }
 
 TEST(GameFrame, AStoreThatCannotBeWrittenIsToldAndChangesNothing) {
-  bool failing = false;
   AppHarness::Setup s;
-  s.store = std::make_unique<FlakyStore>(&failing);
+  auto owned = std::make_unique<testing_support::FailableStore>();
+  bool& failing = owned->failing;
+  s.store = std::move(owned);
   AppHarness h(std::move(s));
   h.startToHome();
   failing = true;

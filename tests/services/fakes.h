@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "engine/runtime.h"
+#include "support/failable_store.h"
 
 namespace services::testing {
+
+using testing_support::FailableStore;
 
 class FakeAudio final : public engine::Audio {
  public:
@@ -28,23 +31,6 @@ class FakePlatform final : public engine::Platform {
   void exitApp() override {}
   engine::SystemInfo info() const override { return {}; }
   std::vector<std::string> opened;
-};
-
-// A store that can be told to refuse writes, as a full disk would.
-class FailableStore final : public engine::SaveStore {
- public:
-  std::optional<engine::Value> get(const std::string& key) const override {
-    return values_.get(key);
-  }
-  void set(const std::string& key, const engine::Value& value, bool saveNow) override {
-    if (failing) throw std::runtime_error("disk full");
-    values_.set(key, value, saveNow);
-  }
-  std::vector<std::pair<std::string, engine::Value>> all() const override { return values_.all(); }
-  bool failing = false;
-
- private:
-  engine::MemoryStore values_;
 };
 
 // A runtime on a memory store with the wall clock at a fixed time.

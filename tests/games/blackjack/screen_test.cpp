@@ -10,6 +10,7 @@
 
 #include "engine/random.h"
 #include "support/app_harness.h"
+#include "support/failable_store.h"
 
 namespace {
 
@@ -30,26 +31,6 @@ constexpr int D(int rank) {
 }
 
 const char* const kBack = "images/card_front.png";
-
-// A store that can be told to refuse writes, as a full disk would.
-class FailableStore final : public engine::SaveStore {
- public:
-  explicit FailableStore(const engine::SaveStore& from) {
-    for (const auto& [key, value] : from.all()) values_.set(key, value);
-  }
-  std::optional<engine::Value> get(const std::string& key) const override {
-    return values_.get(key);
-  }
-  void set(const std::string& key, const engine::Value& value, bool saveNow) override {
-    if (failing) throw std::runtime_error("disk full");
-    values_.set(key, value, saveNow);
-  }
-  std::vector<std::pair<std::string, engine::Value>> all() const override { return values_.all(); }
-  bool failing = false;
-
- private:
-  engine::MemoryStore values_;
-};
 
 class BlackjackScreen : public ::testing::Test {
  protected:
@@ -485,8 +466,8 @@ namespace {
 
 TEST_F(BlackjackScreen, AStoreThatRefusesWritesIsReportedAndThePaymentSavedOnLeaving) {
   h.startToHome();
-  auto owned = std::make_unique<FailableStore>(h.rt.store());
-  FailableStore& store = *owned;
+  auto owned = std::make_unique<testing_support::FailableStore>(h.rt.store());
+  testing_support::FailableStore& store = *owned;
   h.rt.replaceStore(std::move(owned));
   h.cmd("set cs 1000");
   h.rt.setRandom(&draws);

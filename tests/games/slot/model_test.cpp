@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/failable_store.h"
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -59,21 +61,9 @@ TEST_F(SlotModelTest, FirstVisitStoresLinesAndTheme) {
   EXPECT_EQ(m.lossStreak(), 0);
 }
 
-// A store that refuses every write, as a full disk would.
-class RefusingStore final : public engine::SaveStore {
- public:
-  std::optional<engine::Value> get(const std::string& key) const override {
-    return values.get(key);
-  }
-  void set(const std::string&, const engine::Value&, bool) override {
-    throw std::runtime_error("disk full");
-  }
-  std::vector<std::pair<std::string, engine::Value>> all() const override { return values.all(); }
-  engine::MemoryStore values;
-};
-
 TEST_F(SlotModelTest, AStoreThatRefusesWritesStillBuildsTheMachineAndTakesNoStake) {
-  RefusingStore refusing;
+  testing_support::FailableStore refusing;
+  refusing.failing = true;
   refusing.values.set("cs", 100.0);
   SlotModel m(refusing, random, clock, turns);
   EXPECT_EQ(m.lines(), 1);
