@@ -197,8 +197,12 @@ json Automation::handle(const std::string& line) {
   if (cmd == "alert") {
     const auto* a = rt_.alerts.top();
     if (!a) return {{"ok", true}, {"alert", nullptr}};
-    return {{"ok", true},
-            {"alert", {{"title", a->title}, {"text", a->text}, {"buttons", a->buttons}}}};
+    const json open = {{"title", a->title}, {"text", a->text}, {"buttons", a->buttons}};
+    // The alert's fields also stand at the top, for readers that expect them there.
+    json answer = open;
+    answer["ok"] = true;
+    answer["alert"] = open;
+    return answer;
   }
   if (cmd == "answer") {
     const std::string label = restAfter(line, 1);
