@@ -125,57 +125,57 @@ TEST(ImageButton, ATouchThatBeganElsewherePressesNothing) {
   EXPECT_EQ(released, 1);
 }
 
-TEST(ScrollView, DragsClampsWithoutBounceAndStillTapsChildren) {
+// The home screen's strip: tiles 460 apart in a sideways scroll view without
+// bounce; `tapped` is the number of the tile last tapped.
+struct TileStrip {
+  explicit TileStrip(int tiles) {
+    engine::ScrollOptions o;
+    o.width = 640, o.height = 1140, o.vertical = false, o.bounce = false, o.scrollBar = false;
+    sv = engine::newScrollView(stage.scenes(), loop, o, 320, 570);
+    for (int i = 1; i <= tiles; ++i) {
+      auto tile = engine::newImage(sv->content(), "tile.png", 441, 441, 460.0 * i - 160, 590);
+      tile->onTap = [this, i](engine::TapEvent&) { return tapped = i, true; };
+    }
+  }
   engine::Loop loop;
   engine::Stage stage;
-  engine::ScrollOptions o;
-  o.width = 640, o.height = 1140, o.vertical = false, o.bounce = false, o.scrollBar = false;
-  auto sv = engine::newScrollView(stage.scenes(), loop, o, 320, 570);
+  std::shared_ptr<engine::ScrollView> sv;
   int tapped = 0;
-  for (int i = 1; i <= 9; ++i) {
-    auto tile = engine::newImage(sv->content(), "tile.png", 441, 441, 460.0 * i - 160, 590);
-    tile->onTap = [&, i](engine::TapEvent&) { return tapped = i, true; };
-  }
-  stage.tap({300, 590});
-  EXPECT_EQ(tapped, 1);
+};
 
-  stage.touch(TouchPhase::Began, {600, 590});
-  stage.touch(TouchPhase::Moved, {400, 590});
-  stage.touch(TouchPhase::Moved, {100, 590});
-  stage.touch(TouchPhase::Ended, {100, 590});
-  loop.advance(2000);
-  EXPECT_NEAR(sv->offset().x, 500, 1e-6);  // no momentum after a pause-free drag is still clamped
-  EXPECT_EQ(sv->offset().y, 0);
+TEST(ScrollView, DragsClampsWithoutBounceAndStillTapsChildren) {
+  TileStrip s(9);
+  s.stage.tap({300, 590});
+  EXPECT_EQ(s.tapped, 1);
+
+  s.stage.touch(TouchPhase::Began, {600, 590});
+  s.stage.touch(TouchPhase::Moved, {400, 590});
+  s.stage.touch(TouchPhase::Moved, {100, 590});
+  s.stage.touch(TouchPhase::Ended, {100, 590});
+  s.loop.advance(2000);
+  EXPECT_NEAR(s.sv->offset().x, 500, 1e-6);  // no momentum after a pause-free drag is still clamped
+  EXPECT_EQ(s.sv->offset().y, 0);
 
   // Far past the last tile: clamped at the end, never beyond, without bounce.
   for (int k = 0; k < 10; ++k) {
-    stage.touch(TouchPhase::Began, {600, 590});
-    stage.touch(TouchPhase::Moved, {0, 590});
-    stage.touch(TouchPhase::Ended, {0, 590});
-    loop.advance(100);
+    s.stage.touch(TouchPhase::Began, {600, 590});
+    s.stage.touch(TouchPhase::Moved, {0, 590});
+    s.stage.touch(TouchPhase::Ended, {0, 590});
+    s.loop.advance(100);
   }
-  loop.advance(3000);
+  s.loop.advance(3000);
   const double last = 460.0 * 9 - 160 + 220.5 - 640;
-  EXPECT_NEAR(sv->offset().x, last, 1e-6);
-  tapped = 0;
-  stage.tap({320, 590});
-  EXPECT_EQ(tapped, 9);
+  EXPECT_NEAR(s.sv->offset().x, last, 1e-6);
+  s.tapped = 0;
+  s.stage.tap({320, 590});
+  EXPECT_EQ(s.tapped, 9);
 }
 
 TEST(ScrollView, AShortDragScrollsWithoutTappingTheTileUnderIt) {
-  engine::Loop loop;
-  engine::Stage stage;
-  engine::ScrollOptions o;
-  o.width = 640, o.height = 1140, o.vertical = false, o.bounce = false, o.scrollBar = false;
-  auto sv = engine::newScrollView(stage.scenes(), loop, o, 320, 570);
-  int tapped = 0;
-  for (int i = 1; i <= 3; ++i) {
-    auto tile = engine::newImage(sv->content(), "tile.png", 441, 441, 460.0 * i - 160, 590);
-    tile->onTap = [&](engine::TapEvent&) { return ++tapped, true; };
-  }
-  stage.touch(TouchPhase::Began, {300, 590});
-  stage.touch(TouchPhase::Moved, {288, 590});  // past the drag start, within the tap slop
-  stage.touch(TouchPhase::Ended, {288, 590});
-  EXPECT_NEAR(sv->offset().x, 12, 1e-6);
-  EXPECT_EQ(tapped, 0);
+  TileStrip s(3);
+  s.stage.touch(TouchPhase::Began, {300, 590});
+  s.stage.touch(TouchPhase::Moved, {288, 590});  // past the drag start, within the tap slop
+  s.stage.touch(TouchPhase::Ended, {288, 590});
+  EXPECT_NEAR(s.sv->offset().x, 12, 1e-6);
+  EXPECT_EQ(s.tapped, 0);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "games/blackjack/card_numbers.h"
+
 #include <deque>
 #include <map>
 #include <memory>
@@ -11,20 +13,6 @@
 
 namespace games::blackjack {
 namespace {
-
-// Card numbers by suit and rank (1 ace, 11 jack, 12 queen, 13 king).
-constexpr int S(int rank) {
-  return rank;
-}
-constexpr int H(int rank) {
-  return 13 + rank;
-}
-constexpr int C(int rank) {
-  return 26 + rank;
-}
-constexpr int D(int rank) {
-  return 39 + rank;
-}
 
 // Records every write with its save-now flag; can be told to fail.
 class RecordingStore final : public engine::SaveStore {

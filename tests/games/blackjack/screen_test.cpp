@@ -2,6 +2,8 @@
 // the deal, the buttons, the dealer's pace, the results and leaving.
 #include <gtest/gtest.h>
 
+#include "games/blackjack/card_numbers.h"
+
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
@@ -15,20 +17,6 @@
 namespace {
 
 using testing_support::AppHarness;
-
-// Card numbers by suit and rank (1 ace, 11 jack, 12 queen, 13 king).
-constexpr int S(int rank) {
-  return rank;
-}
-constexpr int H(int rank) {
-  return 13 + rank;
-}
-constexpr int C(int rank) {
-  return 26 + rank;
-}
-constexpr int D(int rank) {
-  return 39 + rank;
-}
 
 const char* const kBack = "images/card_front.png";
 
