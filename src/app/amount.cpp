@@ -1,8 +1,8 @@
 #include "app/amount.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
+
+#include "engine/number_text.h"
 
 namespace app {
 
@@ -10,10 +10,7 @@ std::string formatAmount(double amount) {
   if (!std::isfinite(amount)) return "0";
   if (amount == 0) return "0";  // also folds -0
   // Fixed notation with the fewest digits that still read back the same value.
-  std::array<char, 400> buf{};
-  const auto res =
-      std::to_chars(buf.data(), buf.data() + buf.size(), amount, std::chars_format::fixed);
-  return std::string(buf.data(), res.ptr);
+  return engine::shortestFixed(amount);
 }
 
 }  // namespace app

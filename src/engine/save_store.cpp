@@ -1,8 +1,8 @@
 #include "engine/save_store.h"
 
-#include <charconv>
 #include <string_view>
-#include <system_error>
+
+#include "engine/number_text.h"
 
 namespace engine {
 
@@ -25,11 +25,9 @@ std::optional<double> parseNumber(std::string_view text) {
   if (text.empty() || !(text.front() == '.' || (text.front() >= '0' && text.front() <= '9'))) {
     return std::nullopt;
   }
-  double value = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc{} || ptr != end) return std::nullopt;
-  return negative ? -value : value;
+  const auto value = parseDouble(text);
+  if (!value) return std::nullopt;
+  return negative ? -*value : *value;
 }
 
 }  // namespace

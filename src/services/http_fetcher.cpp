@@ -2,9 +2,12 @@
 
 #include <curl/curl.h>
 
+#include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <fstream>
 #include <mutex>
+#include <thread>
 
 #include "engine/loop.h"
 
@@ -66,36 +69,71 @@ void initCurlOnce() {
 
 }  // namespace
 
-HttpFetcher::HttpFetcher(engine::Loop& loop, HttpLimits limits) : loop_(loop), limits_(limits) {
-  initCurlOnce();
-  worker_ = std::jthread([this](std::stop_token stop) { run(stop); });
-}
+// One worker thread runs the transfers one after another.
+class HttpFetcher::Transport {
+ public:
+  Transport(engine::Loop& loop, const HttpLimits& limits) : loop_(loop), limits_(limits) {
+    initCurlOnce();
+    worker_ = std::jthread([this](std::stop_token stop) { run(stop); });
+  }
+  ~Transport() {
+    worker_.request_stop();
+    wake_.notify_all();
+    if (worker_.joinable()) worker_.join();
+  }
 
-HttpFetcher::~HttpFetcher() {
-  worker_.request_stop();
-  wake_.notify_all();
-  if (worker_.joinable()) worker_.join();
-}
+  struct Job {
+    std::string url;
+    std::filesystem::path file;  // empty for a GET
+    Done done;
+  };
+  void enqueue(Job job);
+  int pending() const {
+    std::lock_guard lock(mutex_);
+    return pending_;
+  }
+  bool busy() const {
+    std::lock_guard lock(mutex_);
+    return inFlight_ > 0;
+  }
+
+ private:
+  void run(std::stop_token stop);
+  HttpResult transfer(const Job& job, const std::stop_token& stop) const;
+
+  engine::Loop& loop_;
+  const HttpLimits& limits_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+  mutable std::mutex mutex_;
+  std::condition_variable_any wake_;
+  std::deque<Job> jobs_;
+  int pending_ = 0;
+  int inFlight_ = 0;
+  std::jthread worker_;  // last: joined before the members above go
+};
+
+HttpFetcher::HttpFetcher(engine::Loop& loop, HttpLimits limits)
+    : limits_(limits), transport_(std::make_unique<Transport>(loop, limits_)) {}
+
+HttpFetcher::~HttpFetcher() = default;
 
 void HttpFetcher::get(const std::string& url, Done done) {
-  enqueue(Job{url, {}, std::move(done)});
+  transport_->enqueue({url, {}, std::move(done)});
 }
 
 void HttpFetcher::download(const std::string& url, const std::filesystem::path& file, Done done) {
-  enqueue(Job{url, file, std::move(done)});
+  transport_->enqueue({url, file, std::move(done)});
 }
 
 int HttpFetcher::pending() const {
-  std::lock_guard lock(mutex_);
-  return pending_;
+  return transport_->pending();
 }
 
 bool HttpFetcher::busy() const {
-  std::lock_guard lock(mutex_);
-  return inFlight_ > 0;
+  return transport_->busy();
 }
 
-void HttpFetcher::enqueue(Job job) {
+void HttpFetcher::Transport::enqueue(Job job) {
   {
     std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
@@ -105,7 +143,7 @@ void HttpFetcher::enqueue(Job job) {
   wake_.notify_one();
 }
 
-void HttpFetcher::run(std::stop_token stop) {
+void HttpFetcher::Transport::run(std::stop_token stop) {
   for (;;) {
     Job job;
     {
@@ -132,7 +170,7 @@ void HttpFetcher::run(std::stop_token stop) {
   }
 }
 
-HttpResult HttpFetcher::transfer(const Job& job, const std::stop_token& stop) const {
+HttpResult HttpFetcher::Transport::transfer(const Job& job, const std::stop_token& stop) const {
   HttpResult r;
   CurlHandle curl;
   if (!curl.h) {

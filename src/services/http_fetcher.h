@@ -1,13 +1,9 @@
 #pragma once
 
-#include <condition_variable>
-#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 
 #include "services/settings.h"
 
@@ -24,10 +20,9 @@ struct HttpResult {
   std::string body;  // GET: the answer; download: empty
 };
 
-// HTTP GETs and downloads on one worker thread, http and https only, within
-// the limits. Completions run on the loop. Destroying the fetcher aborts the
-// transfer in progress and joins the worker; completions still queued on the
-// loop are then dropped.
+// HTTP GETs and downloads, http and https only, within the limits.
+// Completions run on the loop. Destroying the fetcher aborts the transfer in
+// progress; completions still queued on the loop are then dropped.
 class HttpFetcher {
  public:
   HttpFetcher(engine::Loop& loop, HttpLimits limits);
@@ -44,28 +39,15 @@ class HttpFetcher {
   const HttpLimits& limits() const { return limits_; }
   // Jobs whose completion has not run yet.
   int pending() const;
-  // Jobs queued or being transferred on the worker (their completion not yet posted).
+  // Jobs queued or being transferred (their completion not yet posted).
   bool busy() const;
 
  private:
-  struct Job {
-    std::string url;
-    std::filesystem::path file;  // empty for a GET
-    Done done;
-  };
-  void enqueue(Job job);
-  void run(std::stop_token stop);
-  HttpResult transfer(const Job& job, const std::stop_token& stop) const;
-
-  engine::Loop& loop_;
+  // How the bytes travel: libcurl on a worker thread on the desktop, the
+  // browser's fetch in the web build. Each build links one.
+  class Transport;
   HttpLimits limits_;
-  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
-  mutable std::mutex mutex_;
-  std::condition_variable_any wake_;
-  std::deque<Job> jobs_;
-  int pending_ = 0;
-  int inFlight_ = 0;
-  std::jthread worker_;  // last: joined before the members above go
+  std::unique_ptr<Transport> transport_;
 };
 
 }  // namespace services

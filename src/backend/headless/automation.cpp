@@ -1,10 +1,11 @@
 #include "backend/headless/automation.h"
 
-#include <charconv>
 #include <cmath>
 #include <istream>
 #include <ostream>
 #include <sstream>
+
+#include "engine/number_text.h"
 
 namespace backend::headless {
 
@@ -20,10 +21,10 @@ json ok() {
 }
 
 bool parseNumber(const std::string& s, double& out) {
-  if (s.empty()) return false;
-  const char* end = s.data() + s.size();
-  auto [p, ec] = std::from_chars(s.data(), end, out);
-  return ec == std::errc() && p == end && std::isfinite(out);
+  const auto value = engine::parseDouble(s);
+  if (!value) return false;
+  out = *value;
+  return true;
 }
 
 std::vector<std::string> words(const std::string& line) {
