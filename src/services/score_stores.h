@@ -43,4 +43,8 @@ class SqliteScoreStore final : public ScoreStore {
   MemoryScoreStore fallback_;
 };
 
+// The leaderboard's store in this build: the SQLite one on the desktop, the
+// browser's storage in the web build (each build links one definition).
+std::unique_ptr<ScoreStore> makeScoreStore(engine::Runtime& rt);
+
 }  // namespace services

@@ -39,8 +39,7 @@ Services::Services(engine::Runtime& rt, Settings s, CallLog& log, std::string pl
       networksLib(log, platformName,
                   orElse(std::move(providers.gameNetwork),
                          [&]() -> std::unique_ptr<GameNetwork> {
-                           return std::make_unique<LocalGameNetwork>(
-                               rt, std::make_unique<SqliteScoreStore>(rt));
+                           return std::make_unique<LocalGameNetwork>(rt, makeScoreStore(rt));
                          })),
       rateit(rt.platform(), log, settings, platformName) {}
 

@@ -29,6 +29,10 @@ constexpr const char* kCreate =
 
 }  // namespace
 
+std::unique_ptr<ScoreStore> makeScoreStore(engine::Runtime& rt) {
+  return std::make_unique<SqliteScoreStore>(rt);
+}
+
 sqlite3* SqliteScoreStore::db() const {
   auto* store = dynamic_cast<engine::SqliteStore*>(&rt_.store());
   if (!store) return nullptr;

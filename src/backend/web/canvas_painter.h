@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "backend/web/web_text.h"
+#include "engine/display.h"
+#include "engine/resources.h"
+
+namespace backend::web {
+
+// Draws a display tree onto the page's canvas with the 2D context: each
+// picture through its full transform, rectangles as paths, texts with the
+// web fonts. A frame that would look exactly like the last one is not drawn
+// again, so a still screen costs next to nothing.
+class CanvasPainter {
+ public:
+  CanvasPainter(WebText& text, const engine::Resources& resources)
+      : text_(text), resources_(resources) {}
+
+  // contentToPixels maps content units to canvas pixels; frame is the
+  // content area on the canvas (nothing is drawn outside it). Returns
+  // whether the canvas was drawn.
+  bool draw(const engine::DisplayObject& root, const engine::Affine& contentToPixels,
+            double pixelScale, const engine::RectF& frame, int canvasW, int canvasH);
+
+  // Forces the next frame to be drawn.
+  void invalidate() { lastHash_ = 0; }
+  std::int64_t framesDrawn() const { return drawn_; }
+
+ private:
+  std::uint64_t hashFrame(const engine::DisplayObject& root, const engine::Affine& base);
+  void drawOne(const engine::Visit& v);
+  void drawPicture(const engine::Visit& v, const std::string& name,
+                   const std::optional<engine::Color>& tint);
+  void drawPlaceholder(const engine::Visit& v);
+  void drawText(const engine::Visit& v, const engine::Text& t);
+  void applyClip(const std::optional<engine::RectF>& clip);
+  int imageFor(const std::string& name);
+
+  WebText& text_;
+  const engine::Resources& resources_;
+  std::unordered_map<std::string, int> handles_;  // resource name -> page picture
+  double handlesScale_ = 0;
+  std::uint64_t handlesVersion_ = 0;
+  double pixelScale_ = 1;
+  engine::RectF frame_, clip_;
+  bool clipSet_ = false;
+  std::uint64_t lastHash_ = 0;
+  std::int64_t drawn_ = 0;
+};
+
+}  // namespace backend::web

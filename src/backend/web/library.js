@@ -1,0 +1,573 @@
+// The browser side of the web backend: the canvas, pictures, texts, sound,
+// storage, fetch and links, called from C++ (js_api.h).
+
+var LibraryCasino = {
+  $CASINO__postset: 'CASINO.init();',
+  $CASINO: {
+    canvas: null,
+    ctx: null,
+    images: [null],  // handle n is images[n]
+    imageByPath: {},
+    imageGeneration: 0,
+    tinted: {},
+    fonts: {},
+    audio: null,
+    sounds: [null],
+    soundByPath: {},
+    channels: [],
+    unlocked: false,
+    fetches: {},
+    init: function() {
+      CASINO.canvas = Module['canvas'] || document.getElementById('canvas');
+      if (CASINO.canvas) CASINO.ctx = CASINO.canvas.getContext('2d', {alpha: false});
+      for (var i = 0; i < 16; ++i) CASINO.channels.push({source: null, gain: null, volume: 1, sound: 0, loops: 0, wanted: false});
+    },
+    str: function(ptr) { return ptr ? UTF8ToString(ptr) : ''; },
+    // Resource files live on the server beside the page; the store's own
+    // files (downloaded pictures) live in the in-memory file system.
+    urlFor: function(path) {
+      if (path.indexOf('/res/') === 0) return 'res/' + path.substring(5).split('/').map(encodeURIComponent).join('/');
+      return null;
+    },
+    cssColor: function(r, g, b, a) {
+      return 'rgba(' + Math.round(r * 255) + ',' + Math.round(g * 255) + ',' + Math.round(b * 255) + ',' + a + ')';
+    },
+    fontFamily: function(name) {
+      if (name === 'berlin-sans-fb-demi' || name === 'Berlin Sans FB Demi') return 'CasinoDisplay, CasinoBold, sans-serif';
+      if (name === 'system-bold') return 'CasinoBold, sans-serif';
+      return 'CasinoText, sans-serif';
+    },
+    fontFor: function(name, px) {
+      var key = name + '\x1f' + px;
+      var f = CASINO.fonts[key];
+      if (!f) {
+        var weight = name === 'system-bold' || name.indexOf('erlin') >= 0 ? 'bold ' : '';
+        f = CASINO.fonts[key] = weight + px + 'px ' + CASINO.fontFamily(name);
+      }
+      return f;
+    },
+    tint: function(img, r, g, b) {
+      var key = img.handle + ':' + r + ',' + g + ',' + b;
+      var c = CASINO.tinted[key];
+      if (c) return c;
+      c = document.createElement('canvas');
+      c.width = img.el.naturalWidth;
+      c.height = img.el.naturalHeight;
+      var x = c.getContext('2d');
+      x.drawImage(img.el, 0, 0);
+      x.globalCompositeOperation = 'multiply';
+      x.fillStyle = CASINO.cssColor(r, g, b, 1);
+      x.fillRect(0, 0, c.width, c.height);
+      x.globalCompositeOperation = 'destination-in';
+      x.drawImage(img.el, 0, 0);
+      CASINO.tinted[key] = c;
+      return c;
+    },
+    // Web Audio may start only after a gesture; the page calls this on the
+    // first touch or key.
+    unlock: function() {
+      if (CASINO.unlocked) return;
+      var ctx = CASINO.audioContext();
+      if (!ctx) return;
+      ctx.resume().then(function() {
+        CASINO.unlocked = true;
+        // Loops asked for while sound was locked (the home music) begin now.
+        CASINO.channels.forEach(function(ch, i) {
+          if (ch.wanted && !ch.source && ch.loops !== 0) CASINO.start(i);
+        });
+      });
+    },
+    audioContext: function() {
+      if (!CASINO.audio) {
+        var Ctx = window.AudioContext || window.webkitAudioContext;
+        if (!Ctx) return null;
+        CASINO.audio = new Ctx();
+      }
+      return CASINO.audio;
+    },
+    decode: function(sound) {
+      if (sound.promise) return sound.promise;
+      var ctx = CASINO.audioContext();
+      if (!ctx) return Promise.reject('no audio');
+      sound.promise = fetch(sound.url).then(function(r) {
+        if (!r.ok) throw 'HTTP ' + r.status;
+        return r.arrayBuffer();
+      }).then(function(bytes) {
+        return new Promise(function(ok, fail) { ctx.decodeAudioData(bytes, ok, fail); });
+      }).then(function(buffer) {
+        sound.buffer = buffer;
+        return buffer;
+      }, function(e) {
+        console.warn('sound: cannot load ' + sound.url + ' (' + e + ')');
+        sound.failed = true;
+      });
+      return sound.promise;
+    },
+    start: function(channel) {
+      var ch = CASINO.channels[channel];
+      var sound = CASINO.sounds[ch.sound];
+      if (!sound || !CASINO.unlocked) return;
+      if (!sound.buffer) {
+        CASINO.decode(sound).then(function() {
+          if (ch.wanted && !ch.source && sound.buffer) CASINO.start(channel);
+          else if (!sound.buffer) ch.wanted = false;
+        });
+        return;
+      }
+      var ctx = CASINO.audio;
+      var src = ctx.createBufferSource();
+      src.buffer = sound.buffer;
+      src.loop = ch.loops !== 0;
+      var gain = ctx.createGain();
+      gain.gain.value = ch.volume;
+      src.connect(gain);
+      gain.connect(ctx.destination);
+      var plays = ch.loops > 0 ? ch.loops + 1 : 1;
+      src.onended = function() {
+        if (ch.source !== src) return;
+        ch.source = null;
+        ch.gain = null;
+        ch.wanted = false;
+      };
+      if (ch.loops > 0) {
+        src.start(0, 0, sound.buffer.duration * plays);
+      } else {
+        src.start();
+      }
+      ch.source = src;
+      ch.gain = gain;
+    },
+    stop: function(channel) {
+      var ch = CASINO.channels[channel];
+      ch.wanted = false;
+      if (ch.source) {
+        var s = ch.source;
+        ch.source = null;
+        ch.gain = null;
+        try { s.stop(); } catch (e) {}
+      }
+    }
+  },
+
+  casino_canvas_begin__deps: ['$CASINO'],
+  casino_canvas_begin: function(width, height) {
+    var c = CASINO.canvas, ctx = CASINO.ctx;
+    if (!ctx) return 0;
+    if (c.width !== width || c.height !== height) {
+      c.width = width;
+      c.height = height;
+    }
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = '#000';
+    ctx.fillRect(0, 0, width, height);
+    ctx.imageSmoothingEnabled = true;
+    ctx.imageSmoothingQuality = 'high';
+    ctx.save();
+    return 1;
+  },
+
+  casino_canvas_clip__deps: ['$CASINO'],
+  casino_canvas_clip: function(x, y, w, h) {
+    var ctx = CASINO.ctx;
+    ctx.restore();
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.beginPath();
+    ctx.rect(x, y, w, h);
+    ctx.clip();
+  },
+
+  casino_canvas_end__deps: ['$CASINO'],
+  casino_canvas_end: function() {
+    CASINO.ctx.restore();
+  },
+
+  casino_canvas_size__deps: ['$CASINO'],
+  casino_canvas_size: function(out) {
+    // The drawing buffer follows the page's size in device pixels.
+    var dpr = window.devicePixelRatio || 1;
+    var el = CASINO.canvas;
+    var w = el ? el.clientWidth : window.innerWidth, h = el ? el.clientHeight : window.innerHeight;
+    HEAP32[out >> 2] = Math.max(1, Math.round(w * dpr));
+    HEAP32[(out >> 2) + 1] = Math.max(1, Math.round(h * dpr));
+  },
+
+  casino_image_get__deps: ['$CASINO'],
+  casino_image_get: function(pathPtr) {
+    var path = CASINO.str(pathPtr);
+    var known = CASINO.imageByPath[path];
+    if (known) return known;
+    var handle = CASINO.images.length;
+    var img = {handle: handle, el: new Image(), state: 0};
+    CASINO.images.push(img);
+    CASINO.imageByPath[path] = handle;
+    img.el.decoding = 'async';
+    img.el.onload = function() {
+      img.state = 1;
+      ++CASINO.imageGeneration;
+    };
+    img.el.onerror = function() {
+      img.state = -1;
+      ++CASINO.imageGeneration;
+      console.warn('picture: cannot load ' + path);
+    };
+    var url = CASINO.urlFor(path);
+    if (url) {
+      img.el.src = url;
+    } else {
+      try {
+        var bytes = FS.readFile(path);
+        var type = /\.jpe?g$/i.test(path) ? 'image/jpeg' : 'image/png';
+        img.el.src = URL.createObjectURL(new Blob([bytes], {type: type}));
+      } catch (e) {
+        img.state = -1;
+      }
+    }
+    return handle;
+  },
+
+  // A file of the in-memory file system changed: read it again next time.
+  casino_image_forget__deps: ['$CASINO'],
+  casino_image_forget: function(pathPtr) {
+    var path = CASINO.str(pathPtr);
+    var handle = CASINO.imageByPath[path];
+    if (!handle) return;
+    delete CASINO.imageByPath[path];
+    var img = CASINO.images[handle];
+    if (img.el.src.indexOf('blob:') === 0) URL.revokeObjectURL(img.el.src);
+    CASINO.images[handle] = {handle: handle, el: null, state: -1};
+  },
+
+  casino_image_generation__deps: ['$CASINO'],
+  casino_image_generation: function() {
+    return CASINO.imageGeneration;
+  },
+
+  casino_draw_image__deps: ['$CASINO'],
+  casino_draw_image: function(handle, a, b, c, d, e, f, x, y, w, h, alpha, r, g, bl, tinted) {
+    var img = CASINO.images[handle];
+    if (!img || img.state !== 1) return img ? img.state : -1;
+    var ctx = CASINO.ctx;
+    ctx.setTransform(a, b, c, d, e, f);
+    ctx.globalAlpha = alpha;
+    ctx.drawImage(tinted ? CASINO.tint(img, r, g, bl) : img.el, x, y, w, h);
+    return 1;
+  },
+
+  casino_fill_rect__deps: ['$CASINO'],
+  casino_fill_rect: function(a, b, c, d, e, f, x, y, w, h, radius, r, g, bl, al, sr, sg, sb, sa, sw) {
+    var ctx = CASINO.ctx;
+    ctx.setTransform(a, b, c, d, e, f);
+    ctx.globalAlpha = 1;
+    ctx.beginPath();
+    if (radius > 0) {
+      var k = Math.min(radius, w / 2, h / 2);
+      ctx.moveTo(x + k, y);
+      ctx.arcTo(x + w, y, x + w, y + h, k);
+      ctx.arcTo(x + w, y + h, x, y + h, k);
+      ctx.arcTo(x, y + h, x, y, k);
+      ctx.arcTo(x, y, x + w, y, k);
+      ctx.closePath();
+    } else {
+      ctx.rect(x, y, w, h);
+    }
+    if (al > 0) {
+      ctx.fillStyle = CASINO.cssColor(r, g, bl, al);
+      ctx.fill();
+    }
+    if (sw > 0 && sa > 0) {
+      ctx.strokeStyle = CASINO.cssColor(sr, sg, sb, sa);
+      ctx.lineWidth = sw;
+      ctx.stroke();
+    }
+  },
+
+  casino_text_width__deps: ['$CASINO'],
+  casino_text_width: function(fontPtr, px, textPtr) {
+    var ctx = CASINO.ctx;
+    ctx.font = CASINO.fontFor(CASINO.str(fontPtr), px);
+    return ctx.measureText(CASINO.str(textPtr)).width;
+  },
+
+  // The face's ascent and descent at px, from a measure of capitals and
+  // descenders, as the font reports them.
+  casino_font_metrics__deps: ['$CASINO'],
+  casino_font_metrics: function(fontPtr, px, out) {
+    var ctx = CASINO.ctx;
+    ctx.font = CASINO.fontFor(CASINO.str(fontPtr), px);
+    var m = ctx.measureText('Hg');
+    var ascent = m.fontBoundingBoxAscent || px * 0.9, descent = m.fontBoundingBoxDescent || px * 0.25;
+    HEAPF64[out >> 3] = ascent;
+    HEAPF64[(out >> 3) + 1] = descent;
+  },
+
+  casino_draw_text__deps: ['$CASINO'],
+  casino_draw_text: function(a, b, c, d, e, f, fontPtr, px, textPtr, x, y, alpha, r, g, bl) {
+    var ctx = CASINO.ctx;
+    ctx.setTransform(a, b, c, d, e, f);
+    ctx.globalAlpha = alpha;
+    ctx.font = CASINO.fontFor(CASINO.str(fontPtr), px);
+    ctx.textBaseline = 'alphabetic';
+    ctx.textAlign = 'left';
+    ctx.fillStyle = CASINO.cssColor(r, g, bl, 1);
+    ctx.fillText(CASINO.str(textPtr), x, y);
+  },
+
+  casino_audio_load__deps: ['$CASINO'],
+  casino_audio_load: function(pathPtr) {
+    var path = CASINO.str(pathPtr);
+    var url = CASINO.urlFor(path);
+    if (!url) return 0;
+    var known = CASINO.soundByPath[path];
+    if (known) return known;
+    var id = CASINO.sounds.length;
+    CASINO.sounds.push({url: url, buffer: null, promise: null, failed: false});
+    CASINO.soundByPath[path] = id;
+    // Decoding needs no gesture; playing does.
+    CASINO.decode(CASINO.sounds[id]);
+    return id;
+  },
+
+  casino_audio_play__deps: ['$CASINO'],
+  casino_audio_play: function(sound, loops, channel) {
+    var ch = CASINO.channels[channel];
+    CASINO.stop(channel);
+    ch.sound = sound;
+    ch.loops = loops;
+    // A single play asked for while sound is still locked is dropped; a
+    // loop waits for the unlock.
+    ch.wanted = CASINO.unlocked || loops !== 0;
+    if (ch.wanted) CASINO.start(channel);
+  },
+
+  casino_audio_stop__deps: ['$CASINO'],
+  casino_audio_stop: function(channel) {
+    CASINO.stop(channel);
+  },
+
+  casino_audio_volume__deps: ['$CASINO'],
+  casino_audio_volume: function(channel, v) {
+    var ch = CASINO.channels[channel];
+    ch.volume = v;
+    if (ch.gain) ch.gain.gain.value = v;
+  },
+
+  casino_audio_playing__deps: ['$CASINO'],
+  casino_audio_playing: function(channel) {
+    return CASINO.channels[channel].wanted ? 1 : 0;
+  },
+
+  casino_audio_suspend__deps: ['$CASINO'],
+  casino_audio_suspend: function(hidden) {
+    if (!CASINO.audio || !CASINO.unlocked) return;
+    if (hidden) CASINO.audio.suspend(); else CASINO.audio.resume();
+  },
+
+  casino_storage_get: function(keyPtr) {
+    var v = null;
+    try {
+      v = window.localStorage.getItem(UTF8ToString(keyPtr));
+    } catch (e) {
+      console.warn('store: cannot read (' + e + ')');
+    }
+    if (v === null) return 0;
+    var n = lengthBytesUTF8(v) + 1;
+    var p = _malloc(n);
+    stringToUTF8(v, p, n);
+    return p;
+  },
+
+  casino_storage_set: function(keyPtr, valuePtr) {
+    try {
+      window.localStorage.setItem(UTF8ToString(keyPtr), UTF8ToString(valuePtr));
+      return 1;
+    } catch (e) {
+      console.warn('store: cannot write (' + e + ')');
+      return 0;
+    }
+  },
+
+  casino_storage_remove: function(keyPtr) {
+    try {
+      window.localStorage.removeItem(UTF8ToString(keyPtr));
+    } catch (e) {}
+  },
+
+  // A GET within the limits; the answer goes to casino_fetch_done. Redirects
+  // are the browser's to follow.
+  casino_fetch__deps: ['$CASINO'],
+  casino_fetch: function(id, urlPtr, maxBytes, timeoutMs) {
+    var url = UTF8ToString(urlPtr);
+    var abort = new AbortController();
+    var timer = setTimeout(function() { abort.abort(); }, timeoutMs);
+    CASINO.fetches[id] = abort;
+    var finish = function(status, error, bytes) {
+      clearTimeout(timer);
+      if (!CASINO.fetches[id]) return;  // cancelled
+      delete CASINO.fetches[id];
+      var errN = lengthBytesUTF8(error) + 1, errP = _malloc(errN);
+      stringToUTF8(error, errP, errN);
+      var len = bytes ? bytes.length : 0, dataP = _malloc(Math.max(1, len));
+      if (bytes) HEAPU8.set(bytes, dataP);
+      Module['_casino_fetch_done'](id, status, errP, dataP, len);
+    };
+    fetch(url, {redirect: 'follow', credentials: 'omit', cache: 'no-store', signal: abort.signal}).then(function(r) {
+      var declared = Number(r.headers.get('Content-Length') || 0);
+      if (declared > maxBytes) {
+        abort.abort();
+        return finish(r.status, 'answer larger than the limit', null);
+      }
+      if (!r.body || !r.body.getReader) {
+        return r.arrayBuffer().then(function(b) {
+          if (b.byteLength > maxBytes) return finish(r.status, 'answer larger than the limit', null);
+          finish(r.status, '', new Uint8Array(b));
+        });
+      }
+      var reader = r.body.getReader(), parts = [], got = 0;
+      var pump = function() {
+        return reader.read().then(function(step) {
+          if (step.done) {
+            var all = new Uint8Array(got), at = 0;
+            parts.forEach(function(p) { all.set(p, at); at += p.length; });
+            return finish(r.status, '', all);
+          }
+          got += step.value.length;
+          if (got > maxBytes) {
+            abort.abort();
+            return finish(r.status, 'answer larger than the limit', null);
+          }
+          parts.push(step.value);
+          return pump();
+        });
+      };
+      return pump();
+    }).catch(function(e) {
+      finish(0, abort.signal.aborted ? 'timed out' : String(e && e.message || e), null);
+    });
+  },
+
+  casino_fetch_cancel__deps: ['$CASINO'],
+  casino_fetch_cancel: function(id) {
+    var abort = CASINO.fetches[id];
+    if (!abort) return;
+    delete CASINO.fetches[id];
+    abort.abort();
+  },
+
+  casino_open_url: function(urlPtr) {
+    var w = window.open(UTF8ToString(urlPtr), '_blank', 'noopener,noreferrer');
+    return w === null ? 0 : 1;
+  },
+
+  // Touches, keys, the back gesture and the page's visibility, into the
+  // exported entry points of web_main.cpp.
+  casino_input_attach__deps: ['$CASINO'],
+  casino_input_attach: function() {
+    var canvas = CASINO.canvas;
+    var dpr = function() { return window.devicePixelRatio || 1; };
+    var pointer = function(phase) {
+      return function(e) {
+        if (phase === 0) {
+          CASINO.unlock();
+          if (e.pointerType === 'mouse' && e.button !== 0) return;
+          try { canvas.setPointerCapture(e.pointerId); } catch (err) {}
+        }
+        var r = canvas.getBoundingClientRect();
+        Module['_casino_pointer'](phase, e.pointerId, (e.clientX - r.left) * dpr(), (e.clientY - r.top) * dpr());
+        e.preventDefault();
+      };
+    };
+    canvas.addEventListener('pointerdown', pointer(0));
+    canvas.addEventListener('pointermove', pointer(1));
+    canvas.addEventListener('pointerup', pointer(2));
+    canvas.addEventListener('pointercancel', pointer(3));
+    canvas.addEventListener('contextmenu', function(e) { e.preventDefault(); });
+    var keyName = function(e) {
+      if (e.key === 'Escape' || e.key === 'Backspace' || e.key === 'BrowserBack') return 'back';
+      if (e.key === 'ContextMenu' || e.key === 'F10') return 'menu';
+      return e.key && e.key.length === 1 ? e.key.toLowerCase() : '';
+    };
+    var key = function(down) {
+      return function(e) {
+        CASINO.unlock();
+        if (e.repeat) return;
+        var name = keyName(e);
+        if (!name) return;
+        var consumed = ccall('casino_key', 'number', ['string', 'number'], [name, down ? 1 : 0]);
+        if (consumed || name === 'back' || name === 'menu') e.preventDefault();
+      };
+    };
+    window.addEventListener('keydown', key(true));
+    window.addEventListener('keyup', key(false));
+    // The browser's back button or gesture acts as the phone's back key: one
+    // extra history entry stands in front of the page and is put back
+    // whenever a screen takes the key.
+    if (window.history && history.pushState) {
+      history.replaceState({casino: 'page'}, '');
+      history.pushState({casino: 'app'}, '');
+      window.addEventListener('popstate', function() {
+        if (CASINO.leaving) return;
+        var down = ccall('casino_key', 'number', ['string', 'number'], ['back', 1]);
+        var consumed = ccall('casino_key', 'number', ['string', 'number'], ['back', 0]) || down;
+        if (consumed) {
+          history.pushState({casino: 'app'}, '');
+        } else {
+          CASINO.leaving = true;
+          history.back();
+        }
+      });
+    }
+    document.addEventListener('visibilitychange', function() {
+      var hidden = document.visibilityState === 'hidden';
+      ccall('casino_visibility', null, ['number'], [hidden ? 1 : 0]);
+    });
+  },
+
+  // The app asked to end: leave the page the way the player came.
+  casino_exit_page__deps: ['$CASINO'],
+  casino_exit_page: function() {
+    CASINO.leaving = true;
+    if (history.state && history.state.casino === 'app' && history.length > 2) {
+      history.go(-2);
+    } else {
+      window.close();
+    }
+  },
+
+  casino_now_ms: function() {
+    return performance.now();
+  },
+
+  casino_page_flag: function(namePtr) {
+    var params = new URLSearchParams(window.location.search);
+    return params.has(UTF8ToString(namePtr)) ? 1 : 0;
+  },
+
+  casino_page_value: function(namePtr) {
+    var params = new URLSearchParams(window.location.search);
+    var v = params.get(UTF8ToString(namePtr));
+    if (v === null) return 0;
+    var n = lengthBytesUTF8(v) + 1, p = _malloc(n);
+    stringToUTF8(v, p, n);
+    return p;
+  },
+
+  // The system's facts: a user agent that names an iPhone or iPad is taken
+  // as that device, anything else as an Android phone; the screen's size in
+  // device pixels, portrait.
+  casino_system_info: function(out) {
+    var ua = navigator.userAgent || '';
+    var model = /iPad/.test(ua) ? 'iPad' : /iPhone|iPod/.test(ua) ? 'iPhone' : 'Android Browser';
+    var dpr = window.devicePixelRatio || 1;
+    var w = Math.round(Math.min(screen.width, screen.height) * dpr);
+    var h = Math.round(Math.max(screen.width, screen.height) * dpr);
+    var text = model + '\n' + w + '\n' + h;
+    var n = lengthBytesUTF8(text) + 1, p = _malloc(n);
+    stringToUTF8(text, p, n);
+    HEAP32[out >> 2] = p;
+  }
+};
+
+autoAddDeps(LibraryCasino, '$CASINO');
+mergeInto(LibraryManager.library, LibraryCasino);

@@ -1,0 +1,12 @@
+# Writes the service worker with a version made of the build's own files.
+set(all "")
+string(REPLACE "," ";" STAMP "${STAMP}")
+foreach(f ${STAMP})
+  file(MD5 ${f} h)
+  string(APPEND all ${h})
+endforeach()
+string(MD5 version "${all}")
+string(SUBSTRING ${version} 0 12 version)
+file(READ ${IN} text)
+string(REPLACE "@VERSION@" ${version} text "${text}")
+file(WRITE ${OUT} "${text}")

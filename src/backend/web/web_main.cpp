@@ -1,0 +1,286 @@
+// The casino in a browser page: the same app on the canvas, with the page's
+// touches, keys, sound and storage. Page options come from the address:
+// ?device=NAME (as --device), ?clock=SECONDS, ?featured-server=URL, and
+// ?automation, which stops the real clock and answers the automation
+// protocol through casino_automation() for the browser tests.
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <exception>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "app/app.h"
+#include "app/device.h"
+#include "backend/headless/automation.h"
+#include "backend/sdl/letterbox.h"
+#include "backend/web/canvas_painter.h"
+#include "backend/web/js_api.h"
+#include "backend/web/web_audio.h"
+#include "backend/web/web_platform.h"
+#include "backend/web/web_store.h"
+#include "backend/web/web_text.h"
+
+namespace {
+
+constexpr const char* kResRoot = "/res";
+constexpr const char* kDataDir = "/data";
+constexpr double kMaxStepMs = 100;
+
+std::optional<std::string> pageValue(const char* name) {
+  char* v = casino_page_value(name);
+  if (!v) return std::nullopt;
+  std::string out(v);
+  std::free(v);
+  return out;
+}
+
+struct Page {
+  bool automation = false;
+  app::LaunchOptions launch;
+  std::optional<std::int64_t> clock;
+};
+
+// The device the page runs on, or the one the address names.
+Page readPage() {
+  Page p;
+  p.automation = casino_page_flag("automation") != 0;
+  char* info = nullptr;
+  casino_system_info(&info);
+  std::istringstream facts(info ? info : "");
+  std::free(info);
+  std::string model;
+  int w = 0, h = 0;
+  std::getline(facts, model);
+  facts >> w >> h;
+  p.launch.model = model.empty() ? "Android Browser" : model;
+  p.launch.platformName = model.rfind("iP", 0) == 0 ? "iPhone OS" : "Android";
+  p.launch.pixelWidth = w > 0 ? w : 720;
+  p.launch.pixelHeight = h > 0 ? h : 1280;
+  if (const auto name = pageValue("device")) {
+    if (const auto d = app::devicePreset(*name)) {
+      p.launch.model = d->model;
+      p.launch.platformName = d->platformName;
+      p.launch.pixelWidth = d->pixelWidth;
+      p.launch.pixelHeight = d->pixelHeight;
+    } else {
+      std::cerr << "casino: unknown device " << *name << "; using this browser's\n";
+    }
+  }
+  if (const auto c = pageValue("clock")) {
+    char* end = nullptr;
+    const long long s = std::strtoll(c->c_str(), &end, 10);
+    if (!c->empty() && *end == '\0' && s >= 0) p.clock = s;
+  }
+  if (auto server = pageValue("featured-server")) {
+    if (server->rfind("http://", 0) == 0 || server->rfind("https://", 0) == 0) {
+      if (server->back() != '/') server->push_back('/');
+      p.launch.featuredServer = *server;
+    } else {
+      std::cerr << "casino: featured-server takes an http or https address\n";
+    }
+  }
+  p.launch.documentsDir = std::string(kDataDir) + "/Documents";
+  return p;
+}
+
+engine::SystemInfo systemInfo(const app::LaunchOptions& l) {
+  engine::SystemInfo s;
+  s.platformName = l.platformName;
+  s.model = l.model;
+  s.packageName = l.packageName;
+  s.pixelWidth = l.pixelWidth;
+  s.pixelHeight = l.pixelHeight;
+  return s;
+}
+
+// Everything the page keeps alive between frames.
+struct WebApp {
+  explicit WebApp(Page page)
+      : automation(page.automation),
+        sounds(kResRoot),
+        audio(sounds),
+        platform(systemInfo(page.launch), page.automation),
+        area(app::contentAreaFor(page.launch.model, page.launch.pixelWidth,
+                                 page.launch.pixelHeight)),
+        rt(openStore(), audio, platform, area.w, area.h),
+        painter(text, rt.resources) {
+    rt.resources.setRoot(kResRoot);
+    if (page.clock) rt.clock.set(*page.clock);
+    engine::setTextMeasurer(&text);
+    // Downloads are checked by their structure; the page decodes them when
+    // it draws them.
+    application = std::make_unique<app::App>(rt, std::move(page.launch));
+    backend::headless::AutomationHooks hooks;
+    hooks.globals = [this] { return application->globalsJson(); };
+    hooks.sounds = [this] { return backend::headless::toJson(audio.take()); };
+    hooks.services = [this] {
+      auto calls = application->calls.take();
+      for (; urlsSeen < platform.opened.size(); ++urlsSeen) {
+        calls.push_back({{"name", "platform.openUrl"}, {"args", {platform.opened[urlsSeen]}}});
+      }
+      return calls;
+    };
+    driver = std::make_unique<backend::headless::Automation>(rt, hooks);
+  }
+  ~WebApp() { engine::setTextMeasurer(nullptr); }
+
+  static std::unique_ptr<engine::SaveStore> openStore() {
+    auto opened =
+        backend::web::WebStore::open(backend::web::TextStorage::local(), std::time(nullptr));
+    if (!opened.notice.empty()) std::cerr << opened.notice << "\n";
+    return std::move(opened.store);
+  }
+
+  template <class Step>
+  void guarded(Step&& step) {
+    try {
+      step();
+    } catch (const std::exception& e) {
+      rt.reportFailure(e);
+    }
+  }
+
+  void relayout() {
+    int size[2] = {1, 1};
+    casino_canvas_size(size);
+    // A sideways table reads upright on a landscape screen; on a portrait
+    // one it stays as composed, for the player to turn the phone.
+    const bool turn = rt.sideways && size[0] > size[1];
+    if (size[0] == canvasW && size[1] == canvasH && turn == turned) return;
+    canvasW = size[0], canvasH = size[1], turned = turn;
+    box = backend::sdl::fitContent(canvasW, canvasH, rt.w, rt.h, turned);
+    rt.resources.setContentScale(box.scale);
+    text.setPixelScale(box.scale);
+    painter.invalidate();
+  }
+
+  void frame() {
+    relayout();
+    const double now = casino_now_ms();
+    if (!automation) {
+      // Whole milliseconds go to the loop; the rest waits for the next frame.
+      carry += std::min(std::max(0.0, now - last), kMaxStepMs);
+      const double whole = std::floor(carry);
+      carry -= whole;
+      guarded([&] { rt.advance(static_cast<engine::Ms>(whole)); });
+    }
+    last = now;
+    relayout();  // a screen may have turned sideways during the frame
+    painter.draw(rt.stage.root(), box.contentToPixels, box.scale, box.area, canvasW, canvasH);
+  }
+
+  // One pointer drives the touch the stage follows; others are ignored until
+  // it lifts, as on the phone.
+  void pointer(int phase, int id, double x, double y) {
+    const engine::Point pixel{x, y};
+    guarded([&] {
+      if (phase == 0) {
+        if (touching) return;
+        const auto p = backend::sdl::toContent(box, pixel);
+        if (!p) return;
+        touching = true, finger = id, lastTouch = *p;
+        rt.stage.touch(engine::TouchPhase::Began, *p);
+        return;
+      }
+      if (!touching || id != finger) return;
+      if (phase == 1) {
+        if (const auto p = backend::sdl::toContent(box, pixel)) {
+          lastTouch = *p;
+          rt.stage.touch(engine::TouchPhase::Moved, *p);
+          return;
+        }
+        phase = 2;  // a touch that leaves the content area ends at its edge
+      }
+      touching = false;
+      if (phase == 2) {
+        rt.stage.touch(engine::TouchPhase::Ended, backend::sdl::toContentClamped(box, pixel));
+      } else {
+        rt.stage.touch(engine::TouchPhase::Cancelled, lastTouch);
+      }
+    });
+  }
+
+  bool automation;
+  engine::Resources sounds;
+  backend::web::WebAudio audio;
+  backend::web::WebPlatform platform;
+  app::ContentArea area;
+  backend::web::WebText text;
+  engine::Runtime rt;
+  backend::web::CanvasPainter painter;
+  std::unique_ptr<app::App> application;
+  std::unique_ptr<backend::headless::Automation> driver;
+  std::size_t urlsSeen = 0;
+  backend::sdl::Letterbox box;
+  int canvasW = 0, canvasH = 0;
+  bool turned = false;
+  double last = casino_now_ms(), carry = 0;
+  bool touching = false;
+  int finger = 0;
+  engine::Point lastTouch;
+  std::string answer;
+};
+
+std::unique_ptr<WebApp> theApp;
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE void casino_pointer(int phase, int id, double x, double y) {
+  if (theApp) theApp->pointer(phase, id, x, y);
+}
+
+EMSCRIPTEN_KEEPALIVE int casino_key(const char* name, int down) {
+  if (!theApp) return 0;
+  bool consumed = false;
+  theApp->guarded([&] {
+    consumed = theApp->rt.key(name, down ? engine::KeyPhase::Down : engine::KeyPhase::Up);
+  });
+  return consumed ? 1 : 0;
+}
+
+EMSCRIPTEN_KEEPALIVE void casino_visibility(int hidden) {
+  if (!theApp) return;
+  casino_audio_suspend(hidden);
+  theApp->guarded(
+      [&] { theApp->application->lifecycle(hidden ? "applicationSuspend" : "applicationResume"); });
+  theApp->last = casino_now_ms();  // a hidden page's time does not rush in at once
+}
+
+// One command of the automation protocol; the answer is one line of JSON.
+EMSCRIPTEN_KEEPALIVE const char* casino_automation(const char* line) {
+  if (!theApp || !theApp->automation) return R"({"ok":false,"error":"not in automation mode"})";
+  nlohmann::json answer;
+  try {
+    answer = theApp->driver->handle(line);
+  } catch (const std::exception& e) {
+    answer = {{"ok", false}, {"error", e.what()}};
+  }
+  theApp->painter.invalidate();
+  theApp->answer = answer.dump();
+  return theApp->answer.c_str();
+}
+
+}  // extern "C"
+
+int main() {
+  try {
+    theApp = std::make_unique<WebApp>(readPage());
+    theApp->application->start();
+  } catch (const std::exception& e) {
+    std::cerr << "casino: could not start: " << e.what() << "\n";
+    return 1;
+  }
+  casino_input_attach();
+  emscripten_set_main_loop([] { theApp->frame(); }, 0, false);
+  return 0;
+}

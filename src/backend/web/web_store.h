@@ -1,0 +1,52 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/save_store.h"
+
+namespace backend::web {
+
+// Where the store's text lives: the page's localStorage in the browser.
+struct TextStorage {
+  std::function<std::optional<std::string>(const std::string& key)> get;
+  std::function<bool(const std::string& key, const std::string& text)> set;
+  std::function<void(const std::string& key)> remove;
+  static TextStorage local();
+};
+
+// The SaveStore of the browser: every value with its type in one JSON
+// document under one storage key. A set rewrites the document with one
+// synchronous storage write, so a save is whole or not made at all; when the
+// browser refuses it (quota, storage off) the call throws and the value stays
+// as it was. A document that cannot be read is moved aside under a new key
+// and the store starts empty.
+class WebStore final : public engine::SaveStore {
+ public:
+  static constexpr const char* kKey = "casino-collection/store";
+
+  struct Opened {
+    std::unique_ptr<WebStore> store;
+    std::string notice;  // set when damaged data was moved aside
+  };
+  static Opened open(TextStorage storage, std::int64_t nowSeconds);
+
+  std::optional<engine::Value> get(const std::string& key) const override;
+  void set(const std::string& key, const engine::Value& value, bool saveNow = true) override;
+  std::vector<std::pair<std::string, engine::Value>> all() const override;
+
+  // The same kind of document for the local leaderboard's scores.
+  TextStorage& storage() { return storage_; }
+
+ private:
+  explicit WebStore(TextStorage storage) : storage_(std::move(storage)) {}
+  std::string encode(const std::map<std::string, engine::Value>& values) const;
+
+  TextStorage storage_;
+  std::map<std::string, engine::Value> values_;
+};
+
+}  // namespace backend::web
