@@ -7,6 +7,7 @@ int casino_canvas_begin(int width, int height);
 void casino_canvas_clip(double x, double y, double w, double h);
 void casino_canvas_end();
 void casino_canvas_size(int* out);
+double casino_pixel_ratio();
 
 int casino_image_get(const char* path);
 void casino_image_forget(const char* path);

@@ -20,6 +20,8 @@ var LibraryCasino = {
     init: function() {
       CASINO.canvas = Module['canvas'] || document.getElementById('canvas');
       if (CASINO.canvas) CASINO.ctx = CASINO.canvas.getContext('2d', {alpha: false});
+      // For the tests: whether Web Audio runs (it does after the first touch).
+      Module['casinoAudioState'] = function() { return CASINO.audio ? CASINO.audio.state : 'none'; };
       for (var i = 0; i < 16; ++i) CASINO.channels.push({source: null, gain: null, volume: 1, sound: 0, loops: 0, wanted: false});
     },
     str: function(ptr) { return ptr ? UTF8ToString(ptr) : ''; },
@@ -64,24 +66,27 @@ var LibraryCasino = {
       return c;
     },
     // Web Audio may start only after a gesture; the page calls this on the
-    // first touch or key.
+    // first touch or key. A browser that lets the page play at once (a site
+    // the player uses often) runs the context from the start.
     unlock: function() {
-      if (CASINO.unlocked) return;
       var ctx = CASINO.audioContext();
-      if (!ctx) return;
-      ctx.resume().then(function() {
-        CASINO.unlocked = true;
-        // Loops asked for while sound was locked (the home music) begin now.
-        CASINO.channels.forEach(function(ch, i) {
-          if (ch.wanted && !ch.source && ch.loops !== 0) CASINO.start(i);
-        });
-      });
+      if (ctx && ctx.state !== 'running') ctx.resume();
     },
     audioContext: function() {
       if (!CASINO.audio) {
         var Ctx = window.AudioContext || window.webkitAudioContext;
         if (!Ctx) return null;
-        CASINO.audio = new Ctx();
+        var ctx = CASINO.audio = new Ctx();
+        var running = function() {
+          if (ctx.state !== 'running' || CASINO.unlocked) return;
+          CASINO.unlocked = true;
+          // Loops asked for while sound was locked (the home music) begin now.
+          CASINO.channels.forEach(function(ch, i) {
+            if (ch.wanted && !ch.source && ch.loops !== 0) CASINO.start(i);
+          });
+        };
+        ctx.onstatechange = running;
+        running();
       }
       return CASINO.audio;
     },
@@ -191,6 +196,10 @@ var LibraryCasino = {
     var w = el ? el.clientWidth : window.innerWidth, h = el ? el.clientHeight : window.innerHeight;
     HEAP32[out >> 2] = Math.max(1, Math.round(w * dpr));
     HEAP32[(out >> 2) + 1] = Math.max(1, Math.round(h * dpr));
+  },
+
+  casino_pixel_ratio: function() {
+    return window.devicePixelRatio || 1;
   },
 
   casino_image_get__deps: ['$CASINO'],

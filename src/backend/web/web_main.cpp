@@ -261,7 +261,24 @@ EMSCRIPTEN_KEEPALIVE const char* casino_automation(const char* line) {
   if (!theApp || !theApp->automation) return R"({"ok":false,"error":"not in automation mode"})";
   nlohmann::json answer;
   try {
-    answer = theApp->driver->handle(line);
+    // "view": where the content area sits on the canvas, for the tests'
+    // touches; everything else is the desktop's protocol.
+    if (std::string(line) == "view") {
+      WebApp& a = *theApp;
+      a.relayout();
+      const double ratio = casino_pixel_ratio();
+      answer = {{"ok", true},
+                {"content", {a.rt.w, a.rt.h}},
+                {"canvas", {a.canvasW, a.canvasH}},
+                {"area", {a.box.area.x, a.box.area.y, a.box.area.w, a.box.area.h}},
+                {"scale", a.box.scale},
+                {"pixelRatio", ratio},
+                {"turned", a.turned},
+                {"sideways", a.rt.sideways},
+                {"framesDrawn", a.painter.framesDrawn()}};
+    } else {
+      answer = theApp->driver->handle(line);
+    }
   } catch (const std::exception& e) {
     answer = {{"ok", false}, {"error", e.what()}};
   }

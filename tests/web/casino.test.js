@@ -1,0 +1,181 @@
+// The web build in a real browser: start-up, touches, the store across
+// reloads, sideways tables, the back key, sound and the offline start. The
+// games' rules are tested in the native suite; here the browser must reach
+// the very same results.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert/strict');
+const {Casino, native} = require('./harness.js');
+
+const STORE_KEY = 'casino-collection/store';
+
+const SWIPE = [560, 700, 260, 700];
+
+function nativeSwipe([x0, y0, x1, y1], steps = 20) {
+  const out = [`touch began ${x0} ${y0}`];
+  for (let i = 1; i <= steps; ++i) {
+    out.push('advance 16', `touch moved ${x0 + (x1 - x0) * i / steps} ${y0 + (y1 - y0) * i / steps}`);
+  }
+  out.push('advance 200', `touch ended ${x1} ${y1}`);
+  return out;
+}
+
+Casino.prototype.bringIntoView = async function(name) {
+  let swipes = 0;
+  const where = async () => (await this.objects()).filter((o) => o.name === name).pop();
+  for (let o = await where(); (!o || o.x > 480) && swipes < 12; o = await where()) {
+    await this.swipe(...SWIPE);
+    await this.advance(600);
+    ++swipes;
+  }
+  return swipes;
+};
+
+test('the web build', {timeout: 240000}, async (t) => {
+  const c = await Casino.start();
+  t.after(() => c.stop());
+
+  await t.test('the splash, then the home screen', async () => {
+    await c.open();
+    assert.equal(await c.scene(), 'splash');
+    await c.advance(400);  // it slides in
+    assert.ok(await c.drawnAt(320, 570), 'the splash picture is drawn');
+    await c.advance(1300);
+    assert.equal(await c.scene(), 'homescreen');
+    const store = await c.store();
+    assert.equal(store.cs, 5000);
+    assert.equal(store.sounds, 1);
+    assert.deepEqual(c.errors, []);
+  });
+
+  let spun;
+  await t.test('a swipe and a tap open the slot machine, whose spin pays as the native build does', async () => {
+    const swipes = await c.bringIntoView('tile5');
+    const tile = await c.object('tile5');
+    assert.ok(tile.x > 0 && tile.x < 640, `tile5 at ${tile.x} is on screen`);
+    await c.tapAt(tile.x, tile.y);
+    await c.advance(1500);
+    assert.equal(await c.scene(), 'Slot.game');
+    const spin = await c.showing('Slot/theme1/spin_off.png');
+    await c.tapAt(spin.x, spin.y);
+    assert.equal((await c.store()).cs, 4999, 'the stake leaves the balance when the reels start');
+    await c.advance(6000);
+    spun = {cs: (await c.store()).cs, win: await c.text('lastWin'), balance: await c.text('balance')};
+
+    // The same gestures in the native build, to the same content points.
+    const lines = ['advance 1700'];
+    for (let i = 0; i < swipes; ++i) lines.push(...nativeSwipe(SWIPE), 'advance 600');
+    lines.push(`touch began ${tile.x} ${tile.y}`, 'advance 50', `touch ended ${tile.x} ${tile.y}`, 'advance 50',
+               'advance 1500', `touch began ${spin.x} ${spin.y}`, 'advance 50', `touch ended ${spin.x} ${spin.y}`,
+               'advance 50', 'advance 6000', 'scene', 'store', 'text lastWin', 'text balance');
+    const answers = native(lines);
+    const [scene, store, win, balance] = answers.slice(-5, -1);  // the last answers "quit"
+    assert.equal(scene.scene, 'Slot.game');
+    assert.deepEqual(spun, {cs: store.store.cs, win: win.text, balance: balance.text});
+    assert.equal(spun.cs, 4999 + Number(spun.win));
+  });
+
+  await t.test('the balance and the store survive a reload', async () => {
+    const before = await c.store();
+    const saved = JSON.parse(await c.page.evaluate((k) => localStorage.getItem(k), STORE_KEY));
+    assert.deepEqual(saved.values.cs, ['number', spun.cs]);
+    await c.reload();
+    await c.advance(1700);
+    assert.equal(await c.scene(), 'homescreen');
+    const after = await c.store();
+    for (const [key, value] of Object.entries(before)) assert.deepEqual(after[key], value, key);
+  });
+
+  await t.test('damaged saved data is moved aside and the player starts fresh', async () => {
+    await c.page.evaluate((k) => localStorage.setItem(k, '{"format":1,"values":{"cs":["number",'), STORE_KEY);
+    await c.reload();
+    await c.advance(1700);
+    assert.equal((await c.store()).cs, 5000);
+    const aside = await c.page.evaluate((k) => Object.keys(localStorage).filter((n) => n.startsWith(k + '.damaged-')), STORE_KEY);
+    assert.equal(aside.length, 1);
+    assert.match(c.console.join('\n'), /could not be used \(not JSON\); it was moved to/);
+    // A value of the wrong type damages the document too.
+    await c.page.evaluate((k) => localStorage.setItem(k, '{"format":1,"values":{"cs":["number","lots"]}}'), STORE_KEY);
+    await c.reload();
+    await c.advance(1700);
+    assert.equal((await c.store()).cs, 5000);
+  });
+
+  await t.test('a sideways table stays as composed on a portrait screen and turns upright on a landscape one', async () => {
+    await c.bringIntoView('tile8');
+    await c.tapObject('tile8');
+    await c.advance(1500);
+    assert.equal(await c.scene(), 'Craps.craps');
+    let view = await c.cmd('view');
+    assert.equal(view.sideways, true);
+    assert.equal(view.turned, false);
+    await c.page.setViewportSize({width: 844, height: 390});
+    await c.frame();
+    view = await c.cmd('view');
+    assert.equal(view.turned, true);
+    // The area is now landscape: the content's height runs across.
+    assert.ok(view.area[2] > view.area[3]);
+    // Turned upright: the note under the emblem sits in the middle of the
+    // page's width, below its middle, and the emblem is drawn.
+    const note = await c.object('note');
+    const p = await c.toPage(note.x, note.y);
+    assert.ok(Math.abs(p.x - 422) < 40 && p.y > 250, `the note at (${p.x}, ${p.y})`);
+    const emblem = await c.object('emblem');
+    assert.ok(await c.drawnAt(emblem.x, emblem.y));
+    // The phone's back key leaves the table as on the desktop.
+    await c.page.keyboard.press('Escape');
+    await c.advance(300);
+    assert.ok((await c.cmd('alert')).alert, 'the table asks before leaving');
+    await c.cmd('answer Yes');
+    await c.advance(1500);
+    await c.page.setViewportSize({width: 390, height: 844});
+    await c.frame();
+  });
+
+  await t.test('Escape and the browser\'s back act as the phone\'s back key', async () => {
+    await c.advance(1500);
+    assert.equal(await c.scene(), 'homescreen');
+    const url = c.page.url();
+    await c.page.goBack();
+    await c.advance(500);
+    assert.equal(c.page.url(), url, 'the page stays');
+    const alert = await c.cmd('alert');
+    assert.ok(alert.alert, 'the home screen asks before leaving');
+    await c.cmd(`answer ${alert.buttons[alert.buttons.length - 1]}`);
+    await c.advance(300);
+    await c.page.keyboard.press('Escape');
+    await c.advance(500);
+    assert.ok((await c.cmd('alert')).alert, 'Escape asks as well');
+  });
+
+  await t.test('a second finger does not disturb the first; sound plays', async () => {
+    await c.reload();
+    await c.advance(1700);
+    const tile = await c.object('tile1');
+    const a = await c.toPage(tile.x, tile.y);
+    await c.touch('touchStart', [{x: a.x, y: a.y, id: 1}]);
+    await c.touch('touchStart', [{x: a.x, y: a.y, id: 1}, {x: 20, y: 20, id: 2}]);
+    await c.touch('touchEnd', [{x: a.x, y: a.y, id: 1}]);
+    await c.advance(50);
+    await c.touch('touchEnd', []);
+    await c.advance(1500);
+    assert.equal(await c.scene(), 'Bingo.game');
+    await c.page.waitForFunction(() => Module.casinoAudioState() === 'running');
+    const sounds = (await c.cmd('sounds')).sounds.map((s) => s.sound);
+    assert.ok(sounds.includes('sounds/click.mp3') || sounds.length > 0, sounds.join());
+  });
+
+  await t.test('a second visit starts without the network', async () => {
+    await c.page.evaluate(() => navigator.serviceWorker.ready);
+    // Everything the home screen shows has been fetched once (and cached).
+    await c.context.setOffline(true);
+    try {
+      await c.reload();
+      await c.advance(1700);
+      assert.equal(await c.scene(), 'homescreen');
+      assert.ok(await c.drawnAt(320, 300), 'the home screen is drawn');
+    } finally {
+      await c.context.setOffline(false);
+    }
+  });
+});
