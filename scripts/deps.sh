@@ -5,11 +5,14 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config clang-format libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libsqlite3-dev
   libcurl4-openssl-dev nlohmann-json3-dev libcairo2-dev libpango1.0-dev libsndfile1-dev
-  fonts-comfortaa fonts-lato fonts-dejavu-core python3)
+  fonts-comfortaa fonts-lato fonts-dejavu-core python3
+  emscripten chromium nodejs)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+# npm comes with some builds of nodejs and is its own package in Debian's.
+command -v npm >/dev/null || missing+=(npm)
 if ((${#missing[@]})); then
   sudo_cmd=()
   [[ $(id -u) -eq 0 ]] || sudo_cmd=(sudo)
