@@ -148,9 +148,18 @@ test('the web build', {timeout: 240000}, async (t) => {
     assert.ok((await c.cmd('alert')).alert, 'Escape asks as well');
   });
 
-  await t.test('a second finger does not disturb the first; sound plays', async () => {
+  await t.test('the first touch starts the sound; a second finger does not disturb the first', async () => {
     await c.reload();
     await c.advance(1700);
+    // The home music waits for the first touch when the browser asks for
+    // one (this one lets a fresh profile's first page play at once), and
+    // then loops through Web Audio.
+    const music = () => Module.casinoSounding().includes('res/sounds/music.mp3');
+    if ((await c.page.evaluate(() => Module.casinoAudioState())) !== 'running') {
+      assert.equal(await c.page.evaluate(music), false);
+    }
+    await c.tapAt(320, 150);
+    await c.page.waitForFunction(music);
     const tile = await c.object('tile1');
     const a = await c.toPage(tile.x, tile.y);
     await c.touch('touchStart', [{x: a.x, y: a.y, id: 1}]);
@@ -160,9 +169,8 @@ test('the web build', {timeout: 240000}, async (t) => {
     await c.touch('touchEnd', []);
     await c.advance(1500);
     assert.equal(await c.scene(), 'Bingo.game');
-    await c.page.waitForFunction(() => Module.casinoAudioState() === 'running');
     const sounds = (await c.cmd('sounds')).sounds.map((s) => s.sound);
-    assert.ok(sounds.includes('sounds/click.mp3') || sounds.length > 0, sounds.join());
+    assert.ok(sounds.includes('sounds/click.mp3'), sounds.join());
   });
 
   await t.test('a second visit starts without the network', async () => {

@@ -22,6 +22,12 @@ var LibraryCasino = {
       if (CASINO.canvas) CASINO.ctx = CASINO.canvas.getContext('2d', {alpha: false});
       // For the tests: whether Web Audio runs (it does after the first touch).
       Module['casinoAudioState'] = function() { return CASINO.audio ? CASINO.audio.state : 'none'; };
+      // The sounds that are sounding now (their files).
+      Module['casinoSounding'] = function() {
+        return CASINO.channels.filter(function(ch) { return ch.source; }).map(function(ch) {
+          return CASINO.sounds[ch.sound].url;
+        });
+      };
       for (var i = 0; i < 16; ++i) CASINO.channels.push({source: null, gain: null, volume: 1, sound: 0, loops: 0, wanted: false});
     },
     str: function(ptr) { return ptr ? UTF8ToString(ptr) : ''; },

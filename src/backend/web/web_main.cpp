@@ -165,7 +165,7 @@ struct WebApp {
   void frame() {
     relayout();
     const double now = casino_now_ms();
-    if (!automation) {
+    if (!automation || realClock) {
       // Whole milliseconds go to the loop; the rest waits for the next frame.
       carry += std::min(std::max(0.0, now - last), kMaxStepMs);
       const double whole = std::floor(carry);
@@ -209,6 +209,7 @@ struct WebApp {
   }
 
   bool automation;
+  bool realClock = false;
   engine::Resources sounds;
   backend::web::WebAudio audio;
   backend::web::WebPlatform platform;
@@ -257,34 +258,41 @@ EMSCRIPTEN_KEEPALIVE void casino_visibility(int hidden) {
 }
 
 // One command of the automation protocol; the answer is one line of JSON.
+// Two more for the page: "view" (where the content area sits on the canvas)
+// and "clock real|virtual" (let the page's clock run, for measurements).
+// Without ?automation only "scene" and "view" answer, which change nothing.
 EMSCRIPTEN_KEEPALIVE const char* casino_automation(const char* line) {
-  if (!theApp || !theApp->automation) return R"({"ok":false,"error":"not in automation mode"})";
+  if (!theApp) return R"({"ok":false,"error":"not started"})";
+  WebApp& a = *theApp;
+  const std::string cmd(line);
   nlohmann::json answer;
   try {
-    // "view": where the content area sits on the canvas, for the tests'
-    // touches; everything else is the desktop's protocol.
-    if (std::string(line) == "view") {
-      WebApp& a = *theApp;
+    if (cmd == "view") {
       a.relayout();
-      const double ratio = casino_pixel_ratio();
       answer = {{"ok", true},
                 {"content", {a.rt.w, a.rt.h}},
                 {"canvas", {a.canvasW, a.canvasH}},
                 {"area", {a.box.area.x, a.box.area.y, a.box.area.w, a.box.area.h}},
                 {"scale", a.box.scale},
-                {"pixelRatio", ratio},
+                {"pixelRatio", casino_pixel_ratio()},
                 {"turned", a.turned},
                 {"sideways", a.rt.sideways},
                 {"framesDrawn", a.painter.framesDrawn()}};
+    } else if (!a.automation && cmd != "scene") {
+      answer = {{"ok", false}, {"error", "not in automation mode"}};
+    } else if (cmd == "clock real" || cmd == "clock virtual") {
+      a.realClock = cmd == "clock real";
+      a.last = casino_now_ms();
+      answer = {{"ok", true}};
     } else {
-      answer = theApp->driver->handle(line);
+      answer = a.driver->handle(cmd);
     }
   } catch (const std::exception& e) {
     answer = {{"ok", false}, {"error", e.what()}};
   }
-  theApp->painter.invalidate();
-  theApp->answer = answer.dump();
-  return theApp->answer.c_str();
+  a.painter.invalidate();
+  a.answer = answer.dump();
+  return a.answer.c_str();
 }
 
 }  // extern "C"
