@@ -81,29 +81,149 @@ int CanvasPainter::imageFor(const std::string& name) {
   return handle;
 }
 
-std::uint64_t CanvasPainter::hashFrame(const engine::DisplayObject& root,
-                                       const engine::Affine& base) {
-  Hash h;
-  engine::walkVisible(root, base, [&h](const engine::Visit& v) { hashVisit(h, v); });
-  h.num(casino_image_generation());
-  h.num(resources_.contentScale());
-  h.num(static_cast<double>(resources_.version()));
-  return h.h | 1;  // never 0, which means "draw"
+// Where an object may paint, in canvas pixels: its box through its
+// transform, widened for smoothed edges, strokes and glyphs that reach past
+// their box, and cut to its clip.
+engine::RectF CanvasPainter::boxOf(const engine::Visit& v) const {
+  const engine::RectF b = v.obj.localBounds();
+  const engine::Affine& m = v.world;
+  const engine::Point pts[4] = {m.apply({b.x, b.y}), m.apply({b.x + b.w, b.y}),
+                                m.apply({b.x, b.y + b.h}), m.apply({b.x + b.w, b.y + b.h})};
+  double x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
+  for (const auto& p : pts) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  double pad = 2;
+  const double unit = std::sqrt(std::abs(m.det()));
+  if (v.obj.kind() == engine::Kind::Text) {
+    pad += static_cast<const engine::Text&>(v.obj).style().size * unit * 0.5;
+  } else if (v.obj.kind() == engine::Kind::Rect) {
+    pad += static_cast<const engine::Rect&>(v.obj).strokeWidth * unit;
+  }
+  x0 = std::floor(x0 - pad), y0 = std::floor(y0 - pad);
+  x1 = std::ceil(x1 + pad), y1 = std::ceil(y1 + pad);
+  if (v.clip) {
+    x0 = std::max(x0, std::floor(v.clip->x)), y0 = std::max(y0, std::floor(v.clip->y));
+    x1 = std::min(x1, std::ceil(v.clip->x + v.clip->w));
+    y1 = std::min(y1, std::ceil(v.clip->y + v.clip->h));
+  }
+  return {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
+}
+
+namespace {
+
+bool overlaps(const engine::RectF& a, const engine::RectF& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+engine::RectF unite(const engine::RectF& a, const engine::RectF& b) {
+  const double x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const double x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Adds a changed area, joining it with those it touches; a few areas at most.
+void addArea(std::vector<engine::RectF>& areas, engine::RectF r) {
+  if (r.w <= 0 || r.h <= 0) return;
+  for (std::size_t i = 0; i < areas.size();) {
+    if (overlaps(areas[i], r)) {
+      r = unite(areas[i], r);
+      areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  areas.push_back(r);
+  constexpr std::size_t kMaxAreas = 8;
+  while (areas.size() > kMaxAreas) {
+    const engine::RectF last = areas.back();
+    areas.pop_back();
+    areas.back() = unite(areas.back(), last);
+  }
+}
+
+}  // namespace
+
+// The areas where the new frame differs from the last one: objects that
+// appeared, went or changed, at their old and new places. An object drawn in
+// another order over the others changes everything.
+std::vector<engine::RectF> CanvasPainter::changedAreas() {
+  std::vector<engine::RectF> areas;
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> before;
+  for (std::size_t i = last_.size(); i-- > 0;) before[last_[i].key].push_back(i);
+  std::vector<bool> kept(last_.size(), false);
+  std::size_t previous = 0;
+  bool first = true;
+  for (const Item& item : items_) {
+    auto it = before.find(item.key);
+    if (it == before.end() || it->second.empty()) {
+      addArea(areas, item.box);
+      continue;
+    }
+    const std::size_t at = it->second.back();
+    it->second.pop_back();
+    kept[at] = true;
+    if (!first && at < previous) return {frame_};
+    previous = at, first = false;
+  }
+  for (std::size_t i = 0; i < last_.size(); ++i) {
+    if (!kept[i]) addArea(areas, last_[i].box);
+  }
+  return areas;
 }
 
 bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine& contentToPixels,
                          double pixelScale, const engine::RectF& frame, int canvasW, int canvasH) {
-  Hash h;
-  h.num(canvasW), h.num(canvasH), h.num(frame.x), h.num(frame.y), h.num(frame.w), h.num(pixelScale);
-  const std::uint64_t frameHash = hashFrame(root, contentToPixels) ^ h.h;
-  if (frameHash == lastHash_) return false;
-  lastHash_ = frameHash;
-  if (!casino_canvas_begin(canvasW, canvasH)) return false;
   pixelScale_ = pixelScale > 0 ? pixelScale : 1;
-  frame_ = frame;
+  Hash setup;
+  setup.num(canvasW), setup.num(canvasH), setup.num(frame.x), setup.num(frame.y);
+  setup.num(frame.w), setup.num(frame.h), setup.num(pixelScale_);
+  setup.num(casino_image_generation()), setup.num(resources_.contentScale());
+  setup.num(static_cast<double>(resources_.version()));
+  if (setup.h != setup_) whole_ = true;
+  setup_ = setup.h;
+  frame_ = {std::floor(frame.x), std::floor(frame.y), std::ceil(frame.w), std::ceil(frame.h)};
+
+  std::swap(items_, last_);
+  items_.clear();
+  engine::walkVisible(root, contentToPixels, [this](const engine::Visit& v) {
+    Item item{0, boxOf(v)};
+    if (item.box.w <= 0 || item.box.h <= 0 || !overlaps(item.box, frame_)) return;
+    Hash h;
+    hashVisit(h, v);
+    item.key = h.h;
+    items_.push_back(item);
+  });
+  dirty_ = whole_ ? std::vector<engine::RectF>{frame_} : changedAreas();
+  if (dirty_.empty()) return false;
+  double area = 0;
+  for (auto& r : dirty_) {
+    const double x0 = std::max(r.x, frame_.x), y0 = std::max(r.y, frame_.y);
+    const double x1 = std::min(r.x + r.w, frame_.x + frame_.w);
+    const double y1 = std::min(r.y + r.h, frame_.y + frame_.h);
+    r = {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
+    area += r.w * r.h;
+  }
+  // Past half the frame one area is simpler for the browser.
+  if (area > frame_.w * frame_.h / 2) dirty_ = {frame_}, area = frame_.w * frame_.h;
+  share_ = frame_.w * frame_.h > 0 ? area / (frame_.w * frame_.h) : 1;
+
+  std::vector<double> rects;
+  for (const auto& r : dirty_) rects.insert(rects.end(), {r.x, r.y, r.w, r.h});
+  if (!casino_canvas_begin(canvasW, canvasH, whole_ ? 1 : 0, rects.data(),
+                           static_cast<int>(dirty_.size()))) {
+    return false;
+  }
+  whole_ = false;
   clipSet_ = false;
   applyClip(std::nullopt);
-  engine::walkVisible(root, contentToPixels, [this](const engine::Visit& v) { drawOne(v); });
+  engine::walkVisible(root, contentToPixels, [this](const engine::Visit& v) {
+    const engine::RectF box = boxOf(v);
+    for (const auto& r : dirty_) {
+      if (overlaps(box, r)) return drawOne(v);
+    }
+  });
   casino_canvas_end();
   ++drawn_;
   return true;

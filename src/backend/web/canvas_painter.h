@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "backend/web/web_text.h"
 #include "engine/display.h"
@@ -13,8 +14,9 @@ namespace backend::web {
 
 // Draws a display tree onto the page's canvas with the 2D context: each
 // picture through its full transform, rectangles as paths, texts with the
-// web fonts. A frame that would look exactly like the last one is not drawn
-// again, so a still screen costs next to nothing.
+// web fonts. Only the parts of the canvas where something changed since the
+// last frame are drawn again (a still screen costs next to nothing, spinning
+// reels only their window): the browser may paint canvases without a GPU.
 class CanvasPainter {
  public:
   CanvasPainter(WebText& text, const engine::Resources& resources)
@@ -26,12 +28,19 @@ class CanvasPainter {
   bool draw(const engine::DisplayObject& root, const engine::Affine& contentToPixels,
             double pixelScale, const engine::RectF& frame, int canvasW, int canvasH);
 
-  // Forces the next frame to be drawn.
-  void invalidate() { lastHash_ = 0; }
+  // Forces the next frame to be drawn whole.
+  void invalidate() { whole_ = true; }
   std::int64_t framesDrawn() const { return drawn_; }
+  // The share of the canvas drawn in the last frame that drew (0..1).
+  double lastDrawnShare() const { return share_; }
 
  private:
-  std::uint64_t hashFrame(const engine::DisplayObject& root, const engine::Affine& base);
+  struct Item {
+    std::uint64_t key;  // how it looks and where
+    engine::RectF box;  // canvas pixels it may touch
+  };
+  engine::RectF boxOf(const engine::Visit& v) const;
+  std::vector<engine::RectF> changedAreas();
   void drawOne(const engine::Visit& v);
   void drawPicture(const engine::Visit& v, const std::string& name,
                    const std::optional<engine::Color>& tint);
@@ -48,8 +57,12 @@ class CanvasPainter {
   double pixelScale_ = 1;
   engine::RectF frame_, clip_;
   bool clipSet_ = false;
-  std::uint64_t lastHash_ = 0;
+  std::vector<Item> items_, last_;
+  std::vector<engine::RectF> dirty_;
+  bool whole_ = true;
+  std::uint64_t setup_ = 0;  // canvas size, frame and loaded pictures of the last frame
   std::int64_t drawn_ = 0;
+  double share_ = 0;
 };
 
 }  // namespace backend::web

@@ -1,50 +1,54 @@
 #pragma once
 
 // The browser side of the web backend (library.js). Strings are UTF-8; the
-// ones returned are malloc'd and freed by the caller.
+// ones returned are malloc'd and freed by the caller. None of them throws,
+// which spares every call the exception machinery.
 extern "C" {
-int casino_canvas_begin(int width, int height);
-void casino_canvas_clip(double x, double y, double w, double h);
-void casino_canvas_end();
-void casino_canvas_size(int* out);
-double casino_pixel_ratio();
+// Starts a frame that draws only inside the given areas (x, y, w, h each) noexcept;
+// whole clears the entire canvas first.
+int casino_canvas_begin(int width, int height, int whole, const double* areas, int count) noexcept;
+void casino_canvas_clip(double x, double y, double w, double h) noexcept;
+void casino_canvas_end() noexcept;
+void casino_canvas_size(int* out, double share) noexcept;
+double casino_pixel_ratio() noexcept;
 
-int casino_image_get(const char* path);
-void casino_image_forget(const char* path);
-int casino_image_generation();
+int casino_image_get(const char* path) noexcept;
+void casino_image_forget(const char* path) noexcept;
+int casino_image_generation() noexcept;
 // Returns 1 when drawn, 0 while the picture loads, -1 when it cannot.
 int casino_draw_image(int image, double a, double b, double c, double d, double e, double f,
                       double x, double y, double w, double h, double alpha, double r, double g,
-                      double bl, int tinted);
+                      double bl, int tinted) noexcept;
 void casino_fill_rect(double a, double b, double c, double d, double e, double f, double x,
                       double y, double w, double h, double radius, double r, double g, double bl,
-                      double al, double sr, double sg, double sb, double sa, double strokeWidth);
+                      double al, double sr, double sg, double sb, double sa, double strokeWidth) noexcept;
 
-double casino_text_width(const char* font, int px, const char* text);
-void casino_font_metrics(const char* font, int px, double* out);
+double casino_text_width(const char* font, int px, const char* text) noexcept;
+void casino_font_metrics(const char* font, int px, double* out) noexcept;
 void casino_draw_text(double a, double b, double c, double d, double e, double f, const char* font,
                       int px, const char* text, double x, double y, double alpha, double r,
-                      double g, double bl);
+                      double g, double bl) noexcept;
 
-int casino_audio_load(const char* path);
-void casino_audio_play(int sound, int loops, int channel);
-void casino_audio_stop(int channel);
-void casino_audio_volume(int channel, double volume);
-int casino_audio_playing(int channel);
-void casino_audio_suspend(int hidden);
+int casino_audio_load(const char* path) noexcept;
+void casino_audio_play(int sound, int loops, int channel) noexcept;
+void casino_audio_stop(int channel) noexcept;
+void casino_audio_volume(int channel, double volume) noexcept;
+int casino_audio_playing(int channel) noexcept;
+void casino_audio_suspend(int hidden) noexcept;
 
-char* casino_storage_get(const char* key);
-int casino_storage_set(const char* key, const char* value);
-void casino_storage_remove(const char* key);
+char* casino_storage_get(const char* key) noexcept;
+int casino_storage_set(const char* key, const char* value) noexcept;
+void casino_storage_remove(const char* key) noexcept;
 
-void casino_fetch(int id, const char* url, double maxBytes, double timeoutMs);
-void casino_fetch_cancel(int id);
+void casino_fetch(int id, const char* url, double maxBytes, double timeoutMs) noexcept;
+void casino_fetch_cancel(int id) noexcept;
 
-int casino_open_url(const char* url);
-void casino_input_attach();
-void casino_exit_page();
-double casino_now_ms();
-int casino_page_flag(const char* name);
-char* casino_page_value(const char* name);
-void casino_system_info(char** out);
+int casino_open_url(const char* url) noexcept;
+void casino_input_attach() noexcept;
+void casino_exit_page() noexcept;
+double casino_now_ms() noexcept;
+void casino_mark(const char* name) noexcept;
+int casino_page_flag(const char* name) noexcept;
+char* casino_page_value(const char* name) noexcept;
+void casino_system_info(char** out) noexcept;
 }

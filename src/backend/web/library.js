@@ -75,8 +75,10 @@ var LibraryCasino = {
     // first touch or key. A browser that lets the page play at once (a site
     // the player uses often) runs the context from the start.
     unlock: function() {
+      var made = !CASINO.audio;
       var ctx = CASINO.audioContext();
       if (ctx && ctx.state !== 'running') ctx.resume();
+      if (made && ctx) CASINO.wake();
     },
     audioContext: function() {
       if (!CASINO.audio) {
@@ -96,14 +98,31 @@ var LibraryCasino = {
       }
       return CASINO.audio;
     },
+    // Making the audio context takes a while in some browsers; it waits for
+    // the first picture to be up (or for a touch, which needs it at once).
+    later: function() {
+      if (CASINO.audio || CASINO.audioTimer) return;
+      CASINO.audioTimer = setTimeout(function() { CASINO.audioContext(); CASINO.wake(); }, 300);
+    },
+    // Sounds fetched before the context existed are decoded now.
+    wake: function() {
+      CASINO.sounds.forEach(function(sound) { if (sound && !sound.promise) CASINO.decode(sound); });
+      CASINO.channels.forEach(function(ch, i) { if (ch.wanted && !ch.source) CASINO.start(i); });
+    },
     decode: function(sound) {
       if (sound.promise) return sound.promise;
-      var ctx = CASINO.audioContext();
-      if (!ctx) return Promise.reject('no audio');
-      sound.promise = fetch(sound.url).then(function(r) {
-        if (!r.ok) throw 'HTTP ' + r.status;
-        return r.arrayBuffer();
-      }).then(function(bytes) {
+      if (!sound.bytes) {
+        sound.bytes = fetch(sound.url).then(function(r) {
+          if (!r.ok) throw 'HTTP ' + r.status;
+          return r.arrayBuffer();
+        });
+      }
+      var ctx = CASINO.audio;
+      if (!ctx) {
+        CASINO.later();
+        return sound.bytes;
+      }
+      sound.promise = sound.bytes.then(function(bytes) {
         return new Promise(function(ok, fail) { ctx.decodeAudioData(bytes, ok, fail); });
       }).then(function(buffer) {
         sound.buffer = buffer;
@@ -117,8 +136,9 @@ var LibraryCasino = {
     start: function(channel) {
       var ch = CASINO.channels[channel];
       var sound = CASINO.sounds[ch.sound];
-      if (!sound || !CASINO.unlocked) return;
+      if (!sound || !CASINO.unlocked || sound.failed) return;
       if (!sound.buffer) {
+        if (!CASINO.audio) return;  // wake() starts it
         CASINO.decode(sound).then(function() {
           if (ch.wanted && !ch.source && sound.buffer) CASINO.start(channel);
           else if (!sound.buffer) ch.wanted = false;
@@ -161,7 +181,7 @@ var LibraryCasino = {
   },
 
   casino_canvas_begin__deps: ['$CASINO'],
-  casino_canvas_begin: function(width, height) {
+  casino_canvas_begin: function(width, height, whole, areas, count) {
     var c = CASINO.canvas, ctx = CASINO.ctx;
     if (!ctx) return 0;
     if (c.width !== width || c.height !== height) {
@@ -171,9 +191,18 @@ var LibraryCasino = {
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.fillStyle = '#000';
-    ctx.fillRect(0, 0, width, height);
+    if (whole) ctx.fillRect(0, 0, width, height);
     ctx.imageSmoothingEnabled = true;
-    ctx.imageSmoothingQuality = 'high';
+    ctx.imageSmoothingQuality = 'low';
+    // Outer state: the changed areas; each object's own clip nests inside.
+    ctx.save();
+    ctx.beginPath();
+    for (var i = 0; i < count; ++i) {
+      var a = (areas >> 3) + 4 * i;
+      ctx.rect(HEAPF64[a], HEAPF64[a + 1], HEAPF64[a + 2], HEAPF64[a + 3]);
+    }
+    ctx.clip();
+    ctx.fillRect(0, 0, width, height);
     ctx.save();
     return 1;
   },
@@ -192,12 +221,14 @@ var LibraryCasino = {
   casino_canvas_end__deps: ['$CASINO'],
   casino_canvas_end: function() {
     CASINO.ctx.restore();
+    CASINO.ctx.restore();
   },
 
   casino_canvas_size__deps: ['$CASINO'],
-  casino_canvas_size: function(out) {
-    // The drawing buffer follows the page's size in device pixels.
-    var dpr = window.devicePixelRatio || 1;
+  // The drawing buffer: the page's size in device pixels, times a share the
+  // app lowers when the browser cannot keep up at full resolution.
+  casino_canvas_size: function(out, share) {
+    var dpr = (window.devicePixelRatio || 1) * share;
     var el = CASINO.canvas;
     var w = el ? el.clientWidth : window.innerWidth, h = el ? el.clientHeight : window.innerHeight;
     HEAP32[out >> 2] = Math.max(1, Math.round(w * dpr));
@@ -205,7 +236,8 @@ var LibraryCasino = {
   },
 
   casino_pixel_ratio: function() {
-    return window.devicePixelRatio || 1;
+    var el = CASINO.canvas;
+    return el && el.clientWidth ? el.width / el.clientWidth : window.devicePixelRatio || 1;
   },
 
   casino_image_get__deps: ['$CASINO'],
@@ -480,7 +512,7 @@ var LibraryCasino = {
   casino_input_attach__deps: ['$CASINO'],
   casino_input_attach: function() {
     var canvas = CASINO.canvas;
-    var dpr = function() { return window.devicePixelRatio || 1; };
+    var dpr = function() { return canvas.clientWidth ? canvas.width / canvas.clientWidth : 1; };
     var pointer = function(phase) {
       return function(e) {
         if (phase === 0) {
@@ -548,6 +580,10 @@ var LibraryCasino = {
     } else {
       window.close();
     }
+  },
+
+  casino_mark: function(namePtr) {
+    if (performance.mark) performance.mark(UTF8ToString(namePtr));
   },
 
   casino_now_ms: function() {

@@ -16,6 +16,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "app/device.h"
@@ -46,6 +47,7 @@ struct Page {
   bool automation = false;
   app::LaunchOptions launch;
   std::optional<std::int64_t> clock;
+  double resolution = 1;
 };
 
 // The device the page runs on, or the one the address names.
@@ -88,6 +90,7 @@ Page readPage() {
     }
   }
   p.launch.documentsDir = std::string(kDataDir) + "/Documents";
+  if (const auto r = pageValue("resolution")) p.resolution = std::atof(r->c_str());
   return p;
 }
 
@@ -113,6 +116,7 @@ struct WebApp {
         rt(openStore(), audio, platform, area.w, area.h),
         painter(text, rt.resources) {
     rt.resources.setRoot(kResRoot);
+    if (page.resolution > 0.2 && page.resolution <= 1) resolution = page.resolution;
     if (page.clock) rt.clock.set(*page.clock);
     engine::setTextMeasurer(&text);
     // Downloads are checked by their structure; the page decodes them when
@@ -150,7 +154,7 @@ struct WebApp {
 
   void relayout() {
     int size[2] = {1, 1};
-    casino_canvas_size(size);
+    casino_canvas_size(size, resolution);
     // A sideways table reads upright on a landscape screen; on a portrait
     // one it stays as composed, for the player to turn the phone.
     const bool turn = rt.sideways && size[0] > size[1];
@@ -174,7 +178,39 @@ struct WebApp {
     }
     last = now;
     relayout();  // a screen may have turned sideways during the frame
-    painter.draw(rt.stage.root(), box.contentToPixels, box.scale, box.area, canvasW, canvasH);
+    const bool drew =
+        painter.draw(rt.stage.root(), box.contentToPixels, box.scale, box.area, canvasW, canvasH);
+    if (drew) {
+      // The page's timeline shows when each screen was first drawn.
+      const std::string scene = rt.scenes.currentName();
+      if (scene != shownScene) {
+        shownScene = scene;
+        casino_mark(("casino:" + scene).c_str());
+      }
+    }
+    adaptResolution(drew, now);
+  }
+
+  // A browser that paints without a GPU may not keep up with a moving
+  // screen at the device's full resolution: when frames drawn one after
+  // another come slower than the display's rate, the canvas gets fewer
+  // pixels (the page scales it up), down to half of them. Tests on virtual
+  // time keep the full resolution.
+  void adaptResolution(bool drew, double now) {
+    constexpr std::size_t kWindow = 30;
+    constexpr double kSlowMs = 22, kLowest = 0.5;
+    if (automation && !realClock) return;
+    if (drew && drewLast) intervals.push_back(now - drewAt);
+    drewLast = drew;
+    if (drew) drewAt = now;
+    if (intervals.size() < kWindow) return;
+    std::nth_element(intervals.begin(), intervals.begin() + kWindow / 2, intervals.end());
+    const double median = intervals[kWindow / 2];
+    intervals.clear();
+    if (median > kSlowMs && resolution > kLowest) {
+      resolution = std::max(kLowest, resolution * 0.8);
+      canvasW = 0;  // lays out again at the next frame
+    }
   }
 
   // One pointer drives the touch the stage follows; others are ignored until
@@ -210,6 +246,10 @@ struct WebApp {
 
   bool automation;
   bool realClock = false;
+  double resolution = 1;  // share of the device's pixels the canvas has
+  std::vector<double> intervals;  // ms between frames drawn one after another
+  bool drewLast = false;
+  double drewAt = 0;
   engine::Resources sounds;
   backend::web::WebAudio audio;
   backend::web::WebPlatform platform;
@@ -228,6 +268,7 @@ struct WebApp {
   int finger = 0;
   engine::Point lastTouch;
   std::string answer;
+  std::string shownScene;
 };
 
 std::unique_ptr<WebApp> theApp;
@@ -277,7 +318,9 @@ EMSCRIPTEN_KEEPALIVE const char* casino_automation(const char* line) {
                 {"pixelRatio", casino_pixel_ratio()},
                 {"turned", a.turned},
                 {"sideways", a.rt.sideways},
-                {"framesDrawn", a.painter.framesDrawn()}};
+                {"framesDrawn", a.painter.framesDrawn()},
+                {"drawnShare", a.painter.lastDrawnShare()},
+                {"resolution", a.resolution}};
     } else if (!a.automation && cmd != "scene") {
       answer = {{"ok", false}, {"error", "not in automation mode"}};
     } else if (cmd == "clock real" || cmd == "clock virtual") {
@@ -298,14 +341,18 @@ EMSCRIPTEN_KEEPALIVE const char* casino_automation(const char* line) {
 }  // extern "C"
 
 int main() {
+  casino_mark("casino:main");
   try {
     theApp = std::make_unique<WebApp>(readPage());
+    casino_mark("casino:built");
     theApp->application->start();
+    casino_mark("casino:started");
   } catch (const std::exception& e) {
     std::cerr << "casino: could not start: " << e.what() << "\n";
     return 1;
   }
   casino_input_attach();
   emscripten_set_main_loop([] { theApp->frame(); }, 0, false);
+  casino_mark("casino:looping");
   return 0;
 }
