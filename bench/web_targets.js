@@ -13,11 +13,17 @@ function gz(file) {
   return zlib.gzipSync(fs.readFileSync(path.join(SITE, file)), {level: 9}).length;
 }
 
-// Resident memory of the page's renderer processes, in MB.
+// Memory of the page's renderer process (the largest renderer), in MB:
+// resident and proportional (shared pages split among their users).
 function rendererMB() {
-  const out = execFileSync('ps', ['-eo', 'rss=,args='], {encoding: 'utf8'});
-  return out.split('\n').filter((l) => /--type=renderer/.test(l) && !/--extension-process/.test(l))
-      .reduce((sum, l) => sum + Number(l.trim().split(/\s+/)[0]) / 1024, 0);
+  const out = execFileSync('ps', ['-eo', 'pid=,rss=,args='], {encoding: 'utf8'});
+  const renderers = out.split('\n').filter((l) => /--type=renderer/.test(l))
+      .map((l) => l.trim().split(/\s+/).slice(0, 2).map(Number)).sort((a, b) => b[1] - a[1]);
+  if (!renderers.length) return {};
+  const [pid, rss] = renderers[0];
+  const smaps = fs.readFileSync(`/proc/${pid}/smaps_rollup`, 'utf8');
+  const pss = Number((smaps.match(/^Pss:\s+(\d+)/m) || [0, 0])[1]);
+  return {resident: rss / 1024, proportional: pss / 1024};
 }
 
 async function scenePoll(c) {
@@ -126,7 +132,8 @@ async function frameRate(c, ms) {
   report.memoryMB = {
     jsHeapUsed: metrics.JSHeapUsedSize / 1048576,
     wasmMemory: await c.page.evaluate(() => Module.HEAP8.length / 1048576),
-    rendererResident: rendererMB(),
+    renderer: rendererMB(),
+    decodedPictures: await c.page.evaluate(() => Module.casinoPictureBytes() / 1048576),
   };
   await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
   await c.stop();

@@ -187,9 +187,21 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
 
   std::swap(items_, last_);
   items_.clear();
-  engine::walkVisible(root, contentToPixels, [this](const engine::Visit& v) {
+  // Now and then the page hears which pictures are on screen, so it keeps them.
+  const bool touch = casino_frame_tick() % 30 == 0;
+  engine::walkVisible(root, contentToPixels, [this, touch](const engine::Visit& v) {
     Item item{0, boxOf(v)};
     if (item.box.w <= 0 || item.box.h <= 0 || !overlaps(item.box, frame_)) return;
+    if (touch) {
+      const std::string* path = v.obj.kind() == engine::Kind::Image
+                                    ? &static_cast<const engine::Image&>(v.obj).path
+                                : v.obj.kind() == engine::Kind::Sprite
+                                    ? &static_cast<const engine::Sprite&>(v.obj).currentPath()
+                                    : nullptr;
+      if (path && !path->empty()) {
+        if (const int image = imageFor(*path)) casino_image_touch(image);
+      }
+    }
     Hash h;
     hashVisit(h, v);
     item.key = h.h;

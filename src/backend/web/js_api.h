@@ -15,13 +15,16 @@ double casino_pixel_ratio() noexcept;
 int casino_image_get(const char* path) noexcept;
 void casino_image_forget(const char* path) noexcept;
 int casino_image_generation() noexcept;
+void casino_image_touch(int image) noexcept;
+int casino_frame_tick() noexcept;
 // Returns 1 when drawn, 0 while the picture loads, -1 when it cannot.
 int casino_draw_image(int image, double a, double b, double c, double d, double e, double f,
                       double x, double y, double w, double h, double alpha, double r, double g,
                       double bl, int tinted) noexcept;
 void casino_fill_rect(double a, double b, double c, double d, double e, double f, double x,
                       double y, double w, double h, double radius, double r, double g, double bl,
-                      double al, double sr, double sg, double sb, double sa, double strokeWidth) noexcept;
+                      double al, double sr, double sg, double sb, double sa,
+                      double strokeWidth) noexcept;
 
 double casino_text_width(const char* font, int px, const char* text) noexcept;
 void casino_font_metrics(const char* font, int px, double* out) noexcept;

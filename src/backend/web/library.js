@@ -22,6 +22,7 @@ var LibraryCasino = {
       if (CASINO.canvas) CASINO.ctx = CASINO.canvas.getContext('2d', {alpha: false});
       // For the tests: whether Web Audio runs (it does after the first touch).
       Module['casinoAudioState'] = function() { return CASINO.audio ? CASINO.audio.state : 'none'; };
+      Module['casinoPictureBytes'] = function() { return CASINO.imageBytes; };
       // The sounds that are sounding now (their files).
       Module['casinoSounding'] = function() {
         return CASINO.channels.filter(function(ch) { return ch.source; }).map(function(ch) {
@@ -59,8 +60,8 @@ var LibraryCasino = {
       var c = CASINO.tinted[key];
       if (c) return c;
       c = document.createElement('canvas');
-      c.width = img.el.naturalWidth;
-      c.height = img.el.naturalHeight;
+      c.width = img.el.width;
+      c.height = img.el.height;
       var x = c.getContext('2d');
       x.drawImage(img.el, 0, 0);
       x.globalCompositeOperation = 'multiply';
@@ -168,6 +169,64 @@ var LibraryCasino = {
       ch.source = src;
       ch.gain = gain;
     },
+    // Pictures are decoded once into bitmaps the page owns, so that they
+    // can be let go at once (an <img> keeps the browser's own decoded copy).
+    loadImage: function(img) {
+      var token = {};
+      img.el = null;
+      img.token = token;
+      img.state = 0;
+      var url = CASINO.urlFor(img.path);
+      var bytes;
+      if (url) {
+        bytes = fetch(url).then(function(r) {
+          if (!r.ok) throw new Error('HTTP ' + r.status);
+          return r.blob();
+        });
+      } else {
+        bytes = new Promise(function(ok) {
+          var type = /\.jpe?g$/i.test(img.path) ? 'image/jpeg' : 'image/png';
+          ok(new Blob([FS.readFile(img.path)], {type: type}));
+        });
+      }
+      bytes.then(function(blob) { return createImageBitmap(blob); }).then(function(bitmap) {
+        if (img.token !== token) return bitmap.close();
+        img.el = bitmap;
+        img.state = 1;
+        img.bytes = bitmap.width * bitmap.height * 4;
+        CASINO.imageBytes += img.bytes;
+        ++CASINO.imageGeneration;
+      }).catch(function(e) {
+        if (img.token !== token) return;
+        img.state = -1;
+        ++CASINO.imageGeneration;
+        console.warn('picture: cannot load ' + img.path + ' (' + (e && e.message || e) + ')');
+      });
+    },
+    // Decoded pictures past the budget go, the least recently drawn first
+    // (never one on screen in the last second and a half); they load again
+    // when drawn.
+    imageBudget: 64 * 1048576,
+    imageBytes: 0,
+    frame: 0,
+    evict: function() {
+      if (CASINO.imageBytes <= CASINO.imageBudget) return;
+      var loaded = CASINO.images.filter(function(img) {
+        return img && img.state === 1 && img.lastFrame < CASINO.frame - 90 && CASINO.urlFor(img.path);
+      }).sort(function(a, b) { return a.lastFrame - b.lastFrame; });
+      for (var i = 0; i < loaded.length && CASINO.imageBytes > CASINO.imageBudget * 0.75; ++i) {
+        var img = loaded[i];
+        CASINO.imageBytes -= img.bytes;
+        img.bytes = 0;
+        img.el.close();
+        img.el = null;
+        img.token = null;
+        img.state = 2;  // gone until drawn again
+        Object.keys(CASINO.tinted).forEach(function(k) {
+          if (k.indexOf(img.handle + ':') === 0) delete CASINO.tinted[k];
+        });
+      }
+    },
     stop: function(channel) {
       var ch = CASINO.channels[channel];
       ch.wanted = false;
@@ -180,10 +239,17 @@ var LibraryCasino = {
     }
   },
 
+  // Counts the app's frames, drawn or not.
+  casino_frame_tick__deps: ['$CASINO'],
+  casino_frame_tick: function() {
+    return ++CASINO.frame;
+  },
+
   casino_canvas_begin__deps: ['$CASINO'],
   casino_canvas_begin: function(width, height, whole, areas, count) {
     var c = CASINO.canvas, ctx = CASINO.ctx;
     if (!ctx) return 0;
+    if (CASINO.frame % 60 === 0) CASINO.evict();
     if (c.width !== width || c.height !== height) {
       c.width = width;
       c.height = height;
@@ -246,31 +312,10 @@ var LibraryCasino = {
     var known = CASINO.imageByPath[path];
     if (known) return known;
     var handle = CASINO.images.length;
-    var img = {handle: handle, el: new Image(), state: 0};
+    var img = {handle: handle, path: path, el: null, state: 0, bytes: 0, lastFrame: 0};
     CASINO.images.push(img);
     CASINO.imageByPath[path] = handle;
-    img.el.decoding = 'async';
-    img.el.onload = function() {
-      img.state = 1;
-      ++CASINO.imageGeneration;
-    };
-    img.el.onerror = function() {
-      img.state = -1;
-      ++CASINO.imageGeneration;
-      console.warn('picture: cannot load ' + path);
-    };
-    var url = CASINO.urlFor(path);
-    if (url) {
-      img.el.src = url;
-    } else {
-      try {
-        var bytes = FS.readFile(path);
-        var type = /\.jpe?g$/i.test(path) ? 'image/jpeg' : 'image/png';
-        img.el.src = URL.createObjectURL(new Blob([bytes], {type: type}));
-      } catch (e) {
-        img.state = -1;
-      }
-    }
+    CASINO.loadImage(img);
     return handle;
   },
 
@@ -282,8 +327,17 @@ var LibraryCasino = {
     if (!handle) return;
     delete CASINO.imageByPath[path];
     var img = CASINO.images[handle];
-    if (img.el.src.indexOf('blob:') === 0) URL.revokeObjectURL(img.el.src);
-    CASINO.images[handle] = {handle: handle, el: null, state: -1};
+    if (img.el) img.el.close();
+    img.token = null;
+    CASINO.imageBytes -= img.bytes;
+    CASINO.images[handle] = {handle: handle, path: path, el: null, state: -1, bytes: 0, lastFrame: 0};
+  },
+
+  // The picture is on screen (the canvas may not need it drawn this frame).
+  casino_image_touch__deps: ['$CASINO'],
+  casino_image_touch: function(handle) {
+    var img = CASINO.images[handle];
+    if (img) img.lastFrame = CASINO.frame;
   },
 
   casino_image_generation__deps: ['$CASINO'],
@@ -294,7 +348,10 @@ var LibraryCasino = {
   casino_draw_image__deps: ['$CASINO'],
   casino_draw_image: function(handle, a, b, c, d, e, f, x, y, w, h, alpha, r, g, bl, tinted) {
     var img = CASINO.images[handle];
-    if (!img || img.state !== 1) return img ? img.state : -1;
+    if (!img) return -1;
+    img.lastFrame = CASINO.frame;
+    if (img.state === 2) CASINO.loadImage(img);
+    if (img.state !== 1) return img.state;
     var ctx = CASINO.ctx;
     ctx.setTransform(a, b, c, d, e, f);
     ctx.globalAlpha = alpha;

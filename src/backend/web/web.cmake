@@ -32,7 +32,7 @@ target_include_directories(casino_web PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_include_directories(casino_web SYSTEM PRIVATE ${web_include})
 set(web_library ${CMAKE_SOURCE_DIR}/src/backend/web/library.js)
 target_link_options(casino_web PRIVATE
-  -fexceptions -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=33554432
+  -fexceptions -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=16777216
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_casino_pointer,_casino_key,_casino_visibility,_casino_automation
   -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS,addRunDependency,removeRunDependency
   --js-library ${web_library})

@@ -246,7 +246,7 @@ struct WebApp {
 
   bool automation;
   bool realClock = false;
-  double resolution = 1;  // share of the device's pixels the canvas has
+  double resolution = 1;          // share of the device's pixels the canvas has
   std::vector<double> intervals;  // ms between frames drawn one after another
   bool drewLast = false;
   double drewAt = 0;
