@@ -50,7 +50,7 @@ void Table::fail(const char* what, const std::exception& e) {
   if (onStoreFailure) onStoreFailure();
 }
 
-double Table::storedBalance() const {
+double Table::available() const {
   // A payment the store refused is only in the working balance.
   if (unsaved_) return balance_;
   return storedNumber(store_, kBalanceKey).value_or(balance_);
@@ -64,7 +64,7 @@ double Table::betOnTable() const {
 bool Table::placeChip(double value, int spot) {
   if (spinning() || spot < 0 || spot >= kSpotCount) return false;
   if (!std::isfinite(value) || value <= 0) return false;
-  const double from = storedBalance();
+  const double from = available();
   if (value > from) return false;
   const double newStake = wager_.stake + value;
   // The stake is written first: if the balance then cannot be, the stake

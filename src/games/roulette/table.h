@@ -34,7 +34,10 @@ class Table {
   std::function<void()> onStoreFailure;
 
   // A chip of `value` may be picked while the stored balance covers it.
-  bool canAfford(double value) const { return storedBalance() >= value; }
+  bool canAfford(double value) const { return available() >= value; }
+  // What the next chip is taken from: the stored `cs`, or the working
+  // balance while a refused payment is not stored yet.
+  double available() const;
   // Stakes one chip on spots()[spot]: the balance is the stored `cs` less
   // the chip, the cover joins the wager, `bet` and `cs` are written. Refused
   // during a spin, for a spot or value off the table, or one not covered.
@@ -67,7 +70,6 @@ class Table {
   bool saveBalance();
 
  private:
-  double storedBalance() const;
   void storePayment();
   void fail(const char* what, const std::exception& e);
 
