@@ -1,6 +1,5 @@
 #include "games/roulette/table.h"
 
-#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <iostream>
@@ -57,8 +56,9 @@ double Table::available() const {
 }
 
 double Table::betOnTable() const {
-  const double stored = storedNumber(store_, kBetKey).value_or(0);
-  return unsaved_ ? std::max(stored, wager_.stake) : stored;
+  // After a refused write the table itself knows best what lies on it.
+  if (unsaved_) return wager_.stake;
+  return storedNumber(store_, kBetKey).value_or(0);
 }
 
 bool Table::placeChip(double value, int spot) {

@@ -60,7 +60,7 @@ class Table {
   double balance() const { return balance_; }
   double stake() const { return wager_.stake; }
   const Wager& wager() const { return wager_; }
-  // `bet` as stored, or the stake when the store has not taken it yet.
+  // `bet` as stored, or the stake while a refused write left the store behind.
   double betOnTable() const;
 
   // Credits already stored in `cs` by someone else (a rewarded video).
