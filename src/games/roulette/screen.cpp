@@ -132,28 +132,24 @@ void RouletteScreen::drawControls() {
   chipGlow_->visible = false;
   for (std::size_t i = 0; i < kChipValues.size(); ++i) {
     const int value = kChipValues[i];
-    const std::string image = "Roulette/rltimg/pokerchip " + std::to_string(value) + ".png";
-    chipButtons_[i] = button(image, L.chipButton(value), Layout::kChipButton, Layout::kChipButton,
+    // Each chip presses into a darker twin of itself.
+    const std::string image = "Roulette/rltimg/pokerchip " + std::to_string(value);
+    chipButtons_[i] = button(image + ".png", image + " on.png", L.chipButton(value),
+                             Layout::kChipButton, Layout::kChipButton,
                              "chip" + std::to_string(value), [this, value] { assigncoin(value); });
   }
-  undoButton_ =
-      button("Roulette/images/undo_off.png", L.undo(), 112, 56, "undo", [this] { undo(); });
-  spinButton_ =
-      button("Roulette/images/spin_off.png", L.spin(), 132, 60, "spin", [this] { spin(); });
+  undoButton_ = button("Roulette/images/undo_off.png", "Roulette/images/undo_on.png", L.undo(), 112,
+                       56, "undo", [this] { undo(); });
+  spinButton_ = button("Roulette/images/spin_off.png", "Roulette/images/spin_on.png", L.spin(), 132,
+                       60, "spin", [this] { spin(); });
 }
 
-std::shared_ptr<engine::ImageButton> RouletteScreen::button(const std::string& image,
+std::shared_ptr<engine::ImageButton> RouletteScreen::button(const std::string& idle,
+                                                            const std::string& pressed,
                                                             engine::Point at, double w, double h,
                                                             const std::string& name,
                                                             std::function<void()> onRelease) {
-  // The chips press into their own darker twin; the buttons have an "_on".
-  std::string pressed = image;
-  if (const auto off = pressed.rfind("_off.png"); off != std::string::npos) {
-    pressed.replace(off, 8, "_on.png");
-  } else {
-    pressed.replace(pressed.size() - 4, 4, " on.png");
-  }
-  auto b = app::createbutton2(view(), image, pressed, w, h, at.x, at.y, "",
+  auto b = app::createbutton2(view(), idle, pressed, w, h, at.x, at.y, "",
                               [fn = std::move(onRelease)](engine::TouchEvent&) { fn(); });
   b->name = name;
   return b;

@@ -46,8 +46,9 @@ class RouletteScreen final : public app::GameScreen {
   void drawRail();
   void drawBoard();
   void drawControls();
-  std::shared_ptr<engine::ImageButton> button(const std::string& image, engine::Point at, double w,
-                                              double h, const std::string& name,
+  std::shared_ptr<engine::ImageButton> button(const std::string& idle, const std::string& pressed,
+                                              engine::Point at, double w, double h,
+                                              const std::string& name,
                                               std::function<void()> onRelease);
   void homefn();
   void notSavedAlert();
