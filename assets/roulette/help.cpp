@@ -59,8 +59,8 @@ const Section kAfter[] = {
      "The count decides, not the spots: 10 on 7 and 10 on red cover 19 numbers, so any red "
      "number or 7 pays 20 x 35 = 700. Two chips on two corners cover 8 numbers and pay 8 times "
      "the 20 staked; two chips on two splits cover 4 and pay 8 as well. Two dozens cover 24 and "
-     "pay 2. A number that does not come up loses the whole wager, and 0 loses every column, "
-     "dozen and even-money chip."},
+     "pay 2. When the winning number lies under none of your chips, the whole wager is lost; 0 "
+     "loses every column, dozen and even-money chip."},
 };
 
 TextStyle headingStyle() {
