@@ -1,5 +1,5 @@
-// The Roulette wheel ("wheel 1"), the ball drawn at the top pocket ("round
-// ball 1", turned about the wheel's centre by the screen) and the number
+// The Roulette wheel ("wheel 1"), the ball ("round ball 1", which the screen
+// sets at the top pocket and turns about the wheel's centre) and the number
 // face laid over the hub at the result ("wheel_new"). The pockets lie where
 // the rules' wheel table says, so the ball's rest angle finds its number.
 
@@ -28,8 +28,8 @@ constexpr double kNumbersInner = 122;
 constexpr double kPocketsInner = 96;
 constexpr double kHub = 24;
 // The ball rests in the middle of the pocket ring.
-constexpr double kBallOrbit = (kNumbersInner + kPocketsInner) / 2;
-constexpr double kBallRadius = 8;
+static_assert(rules::kBallOrbit == (kNumbersInner + kPocketsInner) / 2);
+constexpr double kBallSize = 24, kBallRadius = 8;
 constexpr double kFaceRadius = 84;
 constexpr double kStep = 2 * kPi / rules::kPockets;
 
@@ -191,9 +191,8 @@ void wheel(cairo_t* cr, double, double) {
   cone(cr);
 }
 
-void ball(cairo_t* cr, double, double) {
-  // At the top pocket: the one of index 37 at rest.
-  const double x = kCx, y = kCy - kBallOrbit;
+void ball(cairo_t* cr, double w, double h) {
+  const double x = w / 2, y = h / 2 - 1;
   cairo_new_path(cr);
   cairo_arc(cr, x + 1.5, y + 2, kBallRadius, 0, 2 * kPi);
   setColour(cr, hex(0x000000, 0.45));
@@ -222,7 +221,7 @@ void numberFace(cairo_t* cr, double, double) {
 
 ASSET_GENERATOR(rouletteWheel) {
   picture("Roulette/rltimg/wheel 1.png", kW, kH, wheel);
-  picture("Roulette/rltimg/round ball 1.png", kW, kH, ball);
+  picture("Roulette/rltimg/round ball 1.png", kBallSize, kBallSize, ball);
   picture("Roulette/rltimg/wheel_new.png", kW, kH, numberFace);
 }
 

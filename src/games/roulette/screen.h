@@ -88,7 +88,8 @@ class RouletteScreen final : public app::GameScreen {
   std::vector<int> chipsOnSpot_;
   // The spin's pictures: the turning copy of the wheel, the ball, the
   // number face with the winning number.
-  std::shared_ptr<engine::Image> wheelCopy_, ball_, face_;
+  std::shared_ptr<engine::Image> wheelCopy_, face_;
+  std::shared_ptr<engine::Group> ball_;
   std::shared_ptr<engine::Text> number_;
   engine::Tween ballTween_;
   bool notSavedOpen_ = false, noCreditsOpen_ = false;

@@ -29,14 +29,21 @@ void RouletteScreen::spin() {
                                 Layout::kWheelH, at.x, at.y);
   wheelCopy_->name = "wheelSpin";
   wheelCopy_->hitTestable = false;
+  // The copy covers the wheel exactly; the wheel below need not be drawn.
+  wheelLayer_->children().front()->visible = false;
   engine::TweenSpec turn;
   turn.time = kWheelMs, turn.rotation = kWheelTurn, turn.easing = engine::Easing::OutQuad;
   scope().tween(wheelCopy_, turn);
 
-  ball_ = engine::newImage(*wheelLayer_, "Roulette/rltimg/round ball 1.png", Layout::kWheelW,
-                           Layout::kWheelH, at.x, at.y);
+  // The ball sits at the top pocket of a group that turns about the wheel's
+  // centre: only the ball itself is redrawn turned, not a wheel-sized sheet.
+  ball_ = engine::newGroup(*wheelLayer_);
+  ball_->x = at.x, ball_->y = at.y;
   ball_->name = "ball";
   ball_->hitTestable = false;
+  auto ballImage =
+      engine::newImage(*ball_, "Roulette/rltimg/round ball 1.png", 24, 24, 0, -kBallOrbit);
+  ballImage->hitTestable = false;
   engine::TweenSpec laps;
   laps.time = kBallLapsMs, laps.rotation = kBallLaps;
   ballTween_ = scope().tween(ball_, laps);
@@ -89,10 +96,10 @@ void RouletteScreen::shownum() {
 
 void RouletteScreen::newgame() {
   popupLayer_->clear();
-  for (auto* gone : {&face_, &ball_}) {
-    if (*gone) (*gone)->removeSelf();
-    gone->reset();
-  }
+  if (face_) face_->removeSelf();
+  face_.reset();
+  if (ball_) ball_->removeSelf();
+  ball_.reset();
   if (number_) number_->removeSelf();
   number_.reset();
   resultbool_ = 0;

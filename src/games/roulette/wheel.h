@@ -50,6 +50,10 @@ constexpr double pocketAngle(int index) {
   return -360.0 * (index % kPockets) / kPockets;
 }
 
+// How far from the wheel's centre the ball lies in its pocket, in units of
+// the 380-unit wheel picture.
+inline constexpr double kBallOrbit = 109;
+
 // The spin: the wheel turns three whole turns clockwise, so it stops as it
 // started; the ball, drawn at the top, runs two laps the other way and then
 // turns on to the drawn pocket.
