@@ -99,18 +99,13 @@ void RouletteScreen::enabledfn() {
 void RouletteScreen::enableChipsFor(double balance) {
   // A chip the balance cannot cover stays as it was: its button answers
   // with the alert. Only a balance below the smallest chip disables all.
-  auto& [ten, fifty, hundred] = chipButtons_;
-  if (balance >= 100) {
-    for (auto& b : chipButtons_) setEnabled(*b, true);
-  } else if (balance >= 50) {
-    setEnabled(*ten, true);
-    setEnabled(*fifty, true);
-  } else if (balance >= 10) {
-    setEnabled(*ten, true);
-  } else {
-    for (auto& b : chipButtons_) setEnabled(*b, false);
+  for (std::size_t i = 0; i < kChipValues.size(); ++i) {
+    if (balance >= kChipValues[i]) {
+      setEnabled(*chipButtons_[i], true);
+    } else if (balance < kChipValues[0]) {
+      setEnabled(*chipButtons_[i], false);
+    }
   }
-  (void)hundred;
 }
 
 }  // namespace games::roulette
