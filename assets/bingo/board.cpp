@@ -166,9 +166,12 @@ void lineGlow(cairo_t* cr, double w, double h) {
   cairo_push_group(cr);
   const double cy = h / 2;
   cairo_rectangle(cr, 0, 0, w, h);
-  setVertical(cr, 0, h, {{0, hex(0xF8DE8A, 0)}, {0.25, hex(0xF8DE8A, 0.55)},
-                         {0.5, hex(0xFFE9A8, 0.9)}, {0.75, hex(0xF8DE8A, 0.55)},
-                         {1, hex(0xF8DE8A, 0)}});
+  setVertical(cr, 0, h,
+              {{0, hex(0xF8DE8A, 0)},
+               {0.25, hex(0xF8DE8A, 0.55)},
+               {0.5, hex(0xFFE9A8, 0.9)},
+               {0.75, hex(0xF8DE8A, 0.55)},
+               {1, hex(0xF8DE8A, 0)}});
   cairo_fill(cr);
   cairo_rectangle(cr, 0, cy - 3.5, w, 7);
   setVertical(cr, cy - 3.5, cy + 3.5, lighter(kDauber, 0.2), darker(kDauber, 0.15));

@@ -113,8 +113,8 @@ ASSET_GENERATOR(bingoBetControls) {
 ASSET_GENERATOR(bingoRoundButtons) {
   roundIcon("Bingo/Pause_up.png", pauseIcon, 0.5, palette::kOrange);
   roundIcon("Bingo/Play_up.png", playIcon, 0.5, palette::kGreen);
-  button("Bingo/home_off.png", "Bingo/home_on.png", 87, 96, shell::iconFace(common::houseIcon, 0.55),
-         hex(0x1E6FD0), ButtonShape::Round);
+  button("Bingo/home_off.png", "Bingo/home_on.png", 87, 96,
+         shell::iconFace(common::houseIcon, 0.55), hex(0x1E6FD0), ButtonShape::Round);
   button("Bingo/info_off.png", "Bingo/info_on.png", 87, 96, shell::iconFace(infoIcon, 0.56),
          hex(0xC9961F), ButtonShape::Round);
   button("Bingo/bingoimages/close.png", "Bingo/bingoimages/close_on.png", 87, 96,

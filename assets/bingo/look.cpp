@@ -8,8 +8,8 @@ void nightPanel(cairo_t* cr, const Box& b, double radius, double trim) {
     cairo_fill(c);
   });
   roundedRect(cr, b, radius);
-  setVertical(cr, b.y, b.y + b.h, {{0, kNightTop}, {0.6, mix(kNightTop, kNightBottom, 0.6)},
-                                   {1, kNightBottom}});
+  setVertical(cr, b.y, b.y + b.h,
+              {{0, kNightTop}, {0.6, mix(kNightTop, kNightBottom, 0.6)}, {1, kNightBottom}});
   cairo_fill(cr);
   // A fine light line inside the trim catches the light along the top.
   roundedRect(cr, b.inset(trim + 3), std::max(0.0, radius - trim - 3));

@@ -15,9 +15,8 @@ inline constexpr Colour kNightBottom = hex(0x0B173E);
 inline constexpr Colour kDauber = hex(0xE0344C);
 
 // B, I, N, G and O, each column's ball colour.
-inline constexpr std::array<Colour, 5> kColumnColours = {palette::kBlue, palette::kRed,
-                                                         palette::kTeal, palette::kOrange,
-                                                         palette::kPurple};
+inline constexpr std::array<Colour, 5> kColumnColours = {
+    palette::kBlue, palette::kRed, palette::kTeal, palette::kOrange, palette::kPurple};
 
 // A panel of night-blue glass in a gold frame, with a soft shadow.
 void nightPanel(cairo_t* cr, const Box& b, double radius, double trim);

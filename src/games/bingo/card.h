@@ -16,15 +16,25 @@ inline constexpr int kHighestNumber = kColumns * kPerColumn;
 
 // Cells are numbered 1 to 25 down each column: cell 1 is the top of column
 // 1, cell 5 its bottom, cell 6 the top of column 2.
-constexpr int columnOf(int cell) { return (cell - 1) / kRows + 1; }
-constexpr int rowOf(int cell) { return (cell - 1) % kRows + 1; }
-constexpr int cellAt(int column, int row) { return (column - 1) * kRows + row; }
+constexpr int columnOf(int cell) {
+  return (cell - 1) / kRows + 1;
+}
+constexpr int rowOf(int cell) {
+  return (cell - 1) % kRows + 1;
+}
+constexpr int cellAt(int column, int row) {
+  return (column - 1) * kRows + row;
+}
 // The column whose range holds the number.
-constexpr int columnForNumber(int number) { return (number - 1) / kPerColumn + 1; }
+constexpr int columnForNumber(int number) {
+  return (number - 1) / kPerColumn + 1;
+}
 
 // A set of cells, bit (cell - 1) for each.
 using CellSet = std::uint32_t;
-constexpr CellSet cellBit(int cell) { return CellSet{1} << (cell - 1); }
+constexpr CellSet cellBit(int cell) {
+  return CellSet{1} << (cell - 1);
+}
 inline constexpr CellSet kAllCells = (CellSet{1} << kCells) - 1;
 
 // One card: 25 numbers (no free cell) and the cells marked on it.

@@ -40,7 +40,9 @@ CellSet lineCells(int line);
 // The lines whose five cells are all in `marked`.
 LineSet completeLines(CellSet marked);
 int countLines(LineSet lines);
-constexpr bool hasLine(LineSet lines, int line) { return ((lines >> (line - 1)) & 1U) != 0; }
+constexpr bool hasLine(LineSet lines, int line) {
+  return ((lines >> (line - 1)) & 1U) != 0;
+}
 
 // What the pot returns when the clock runs out with `lines` complete
 // lines: nothing without a line, else the pot times (lines + 1).

@@ -65,8 +65,8 @@ void BingoScreen::drawBoard() {
   b_ = Board{};
   b_.root = engine::newGroup(view());
   b_.root->name = "board";
-  auto bg = engine::newImage(*b_.root, "Bingo/bingoimages/bingo_bg-1140x720.png", 720, 1140,
-                             g().w1, g().h1);
+  auto bg = engine::newImage(*b_.root, "Bingo/bingoimages/bingo_bg-1140x720.png", 720, 1140, g().w1,
+                             g().h1);
   bg->name = "background";
   bg->hitTestable = false;
   drawHeader();
@@ -103,9 +103,9 @@ void BingoScreen::drawHeader() {
 void BingoScreen::drawCard() {
   const Card& card = game_->card();
   for (int cell = 1; cell <= kCells; ++cell) {
-    auto c = button("Bingo/box.png", "Bingo/box.png", Layout::kCellW, Layout::kCellH,
-                    layout_.cell(cell), "cell" + std::to_string(cell),
-                    [this, cell] { markCell(cell); });
+    auto c =
+        button("Bingo/box.png", "Bingo/box.png", Layout::kCellW, Layout::kCellH, layout_.cell(cell),
+               "cell" + std::to_string(cell), [this, cell] { markCell(cell); });
     c->setLabel(std::to_string(card.number(cell)), {g().textfont, 60, kWhite});
     c->setEnabled(false);
     b_.cells[static_cast<std::size_t>(cell - 1)] = c;
@@ -114,8 +114,8 @@ void BingoScreen::drawCard() {
   b_.lines = engine::newGroup(*b_.root);
   for (int line = 1; line <= kLineCount; ++line) {
     const Layout::LinePlace p = layout_.line(line);
-    auto img = engine::newImage(*b_.lines, "Bingo/bingoline.png", p.length, Layout::kLineH,
-                                p.at.x, p.at.y);
+    auto img = engine::newImage(*b_.lines, "Bingo/bingoline.png", p.length, Layout::kLineH, p.at.x,
+                                p.at.y);
     img->rotation = p.rotation;
     img->name = "line" + std::to_string(line);
     img->hitTestable = false;
@@ -126,8 +126,7 @@ void BingoScreen::drawCard() {
 
 void BingoScreen::drawBetRow() {
   const Layout& L = layout_;
-  button("Bingo/home_off.png", "Bingo/home_on.png", 87, 96, L.home(), "home",
-         [this] { goHome(); });
+  button("Bingo/home_off.png", "Bingo/home_on.png", 87, 96, L.home(), "home", [this] { goHome(); });
   button("Bingo/info_off.png", "Bingo/info_on.png", 87, 96, L.help(), "help",
          [this] { openHelp(); });
 
@@ -145,8 +144,9 @@ void BingoScreen::drawBetRow() {
   b_.arrows[3] = button(right, rightOn, 44, 88, {L.w1 + Layout::kAdd10X, y}, "add10",
                         [this] { moveStake(true, 10); });
   // The labels lie over the arrows' inner edges; touches go through them.
-  for (auto [image, x, name] : {std::tuple{"Bingo/bingoimages/5.png", Layout::kLabel5X, "label5"},
-                                std::tuple{"Bingo/bingoimages/10.png", Layout::kLabel10X, "label10"}}) {
+  for (auto [image, x, name] :
+       {std::tuple{"Bingo/bingoimages/5.png", Layout::kLabel5X, "label5"},
+        std::tuple{"Bingo/bingoimages/10.png", Layout::kLabel10X, "label10"}}) {
     auto img = engine::newImage(*b_.root, image, 67, 38, L.w1 + x, y);
     img->name = name;
     img->hitTestable = false;
@@ -177,8 +177,7 @@ void BingoScreen::drawResult() {
   const Layout& L = layout_;
   b_.result = engine::newGroup(*b_.root);
   b_.result->name = "result";
-  auto panel =
-      engine::newImage(*b_.result, "Bingo/bingoimages/popup.png", 565, 564, L.w1, L.h1);
+  auto panel = engine::newImage(*b_.result, "Bingo/bingoimages/popup.png", 565, 564, L.w1, L.h1);
   panel->name = "resultPanel";
   // The panel lies over the card: touches stop here.
   panel->onTouch = [](engine::TouchEvent&) { return true; };

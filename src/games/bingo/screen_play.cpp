@@ -60,7 +60,8 @@ void BingoScreen::pressStart() {
       b_.start->setEnabled(false);
       for (const auto& c : b_.cells) c->setEnabled(true);
       b_.pause->visible = true;
-      ticks_ = scope().after(kTickMs, [this] { clockTick(); }, GameClock::kTicks);
+      ticks_ = scope().after(
+          kTickMs, [this] { clockTick(); }, GameClock::kTicks);
       drawing_ = scope().onFrame([this](engine::Ms) { drawFrame(); });
       break;
     case Start::NoPot:
@@ -92,7 +93,8 @@ void BingoScreen::drawFrame() {
   if (!game_->drawStep()) return;
   drawing_.remove();
   showCall(game_->call());
-  calls_ = scope().after(kCallMs, [this] { showCall(game_->call()); }, Game::kMaxCalls - 1);
+  calls_ = scope().after(
+      kCallMs, [this] { showCall(game_->call()); }, Game::kMaxCalls - 1);
 }
 
 void BingoScreen::showCall(std::optional<int> number) {
@@ -118,9 +120,9 @@ void BingoScreen::markCell(int cell) {
 void BingoScreen::showMarked(int cell) {
   const engine::Point at = layout_.cell(cell);
   auto mark = engine::newGroup(*b_.marks);
-  mark->name = "marked" + std::to_string(cell);
-  auto img = engine::newImage(*mark, "Bingo/box_on.png", Layout::kCellW, Layout::kCellH, at.x,
-                              at.y);
+  auto img =
+      engine::newImage(*mark, "Bingo/box_on.png", Layout::kCellW, Layout::kCellH, at.x, at.y);
+  img->name = "marked" + std::to_string(cell);
   // A marked cell takes its touches itself: nothing more can happen to it.
   img->onTouch = [](engine::TouchEvent&) { return true; };
   auto number = engine::newText(*mark, std::to_string(game_->card().number(cell)), at.x, at.y,
@@ -184,9 +186,9 @@ void BingoScreen::openHelp() {
   // The page covers the screen; touches go no further.
   page->onTouch = [](engine::TouchEvent&) { return true; };
   const engine::Point at = layout_.helpClose();
-  auto close = app::createbutton2(*help_, "Bingo/bingoimages/close.png",
-                                  "Bingo/bingoimages/close_on.png", 87, 96, at.x, at.y, "",
-                                  [this](engine::TouchEvent&) { closeHelp(); });
+  auto close =
+      app::createbutton2(*help_, "Bingo/bingoimages/close.png", "Bingo/bingoimages/close_on.png",
+                         87, 96, at.x, at.y, "", [this](engine::TouchEvent&) { closeHelp(); });
   close->name = "helpClose";
 }
 

@@ -79,7 +79,9 @@ TEST_F(BingoGame, PotMovesAndTheirRefusals) {
   const Case cases[] = {
       {"add 10 with 7 is refused, add 5 accepted",
        7,
-       {{true, 10, Move::Refused, 7, 0}, {true, 5, Move::Done, 2, 5}, {true, 5, Move::Refused, 2, 5}}},
+       {{true, 10, Move::Refused, 7, 0},
+        {true, 5, Move::Done, 2, 5},
+        {true, 5, Move::Refused, 2, 5}}},
       {"take back 10 from a pot of 5 is refused",
        100,
        {{true, 5, Move::Done, 95, 5},
@@ -88,10 +90,14 @@ TEST_F(BingoGame, PotMovesAndTheirRefusals) {
         {false, 5, Move::Refused, 100, 0}}},
       {"the whole balance can go into the pot",
        20,
-       {{true, 10, Move::Done, 10, 10}, {true, 10, Move::Done, 0, 20}, {true, 5, Move::Refused, 0, 20}}},
+       {{true, 10, Move::Done, 10, 10},
+        {true, 10, Move::Done, 0, 20},
+        {true, 5, Move::Refused, 0, 20}}},
       {"exactly 5 and 10 are the stakes",
        100,
-       {{true, 7, Move::Refused, 100, 0}, {true, 0, Move::Refused, 100, 0}, {true, -5, Move::Refused, 100, 0}}},
+       {{true, 7, Move::Refused, 100, 0},
+        {true, 0, Move::Refused, 100, 0},
+        {true, -5, Move::Refused, 100, 0}}},
       {"a fractional balance keeps its half credit", 12.5, {{true, 10, Move::Done, 2.5, 10}}},
   };
   for (const Case& c : cases) {

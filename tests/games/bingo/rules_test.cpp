@@ -101,9 +101,7 @@ TEST(BingoLines, TableOfMarkedCards) {
   const Case cases[] = {
       {"nothing", 0, {}},
       {"row 1", cells({1, 6, 11, 16, 21}), {1}},
-      {"row 3 with column 3, sharing cell 13",
-       cells({3, 8, 13, 18, 23, 11, 12, 14, 15}),
-       {3, 8}},
+      {"row 3 with column 3, sharing cell 13", cells({3, 8, 13, 18, 23, 11, 12, 14, 15}), {3, 8}},
       {"column 5", cells({21, 22, 23, 24, 25}), {10}},
       {"both diagonals", cells({1, 7, 13, 19, 25, 21, 17, 9, 5}), {11, 12}},
       {"the four corners and the middle", cells({1, 5, 13, 21, 25}), {}},
