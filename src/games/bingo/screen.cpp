@@ -1,5 +1,6 @@
 #include "games/bingo/screen.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <tuple>
 
@@ -72,8 +73,8 @@ void BingoScreen::drawBoard() {
   drawHeader();
   drawCard();
   drawBetRow();
-  b_.notice = banner("placeYourBet", kPlaceYourBet, 60, kRed, 470, 104);
-  b_.creditHint = banner("creditHint", kCreditHint, 32, kBlue, 590, 70);
+  b_.notice = banner("placeYourBet", kPlaceYourBet, 60, kRed);
+  b_.creditHint = banner("creditHint", kCreditHint, 32, kBlue);
   drawResult();
   showMeters();
   enableBetting(true);
@@ -157,18 +158,22 @@ void BingoScreen::drawBetRow() {
 
 std::shared_ptr<engine::Group> BingoScreen::banner(const std::string& name,
                                                    const std::string& words, double size,
-                                                   engine::Color colour, double plateW,
-                                                   double plateH) {
-  // A light plate keeps the words readable over the card.
+                                                   engine::Color colour) {
+  // A light plate keeps the words readable over the card; both fit the
+  // narrowest content area.
   auto group = engine::newGroup(*b_.root);
   group->name = name + "Plate";
+  const double plateH = size * 1.7;
   auto plate =
-      engine::newRect(*group, g().w1, g().h1, plateW, plateH, engine::Color{1, 0.98, 0.93, 0.94});
+      engine::newRect(*group, g().w1, g().h1, 0, plateH, engine::Color{1, 0.98, 0.93, 0.94});
   plate->cornerRadius = plateH / 2;
   plate->stroke = colour;
   plate->strokeWidth = 3;
   plate->hitTestable = false;
-  label(*group, name, words, {g().w1, g().h1}, {g().textfont, size, colour});
+  auto t = label(*group, name, words, {g().w1, g().h1}, {g().textfont, size, colour});
+  const double room = g().w - 24;
+  fitWidth(*t, room - plateH * 0.8);
+  plate->setWidth(std::min(room, t->width() * t->xScale + plateH * 0.8));
   group->visible = false;
   return group;
 }

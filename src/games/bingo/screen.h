@@ -60,8 +60,7 @@ class BingoScreen final : public app::GameScreen {
   void drawBetRow();
   void drawResult();
   std::shared_ptr<engine::Group> banner(const std::string& name, const std::string& words,
-                                        double size, engine::Color colour, double plateW,
-                                        double plateH);
+                                        double size, engine::Color colour);
   std::shared_ptr<engine::ImageButton> button(const std::string& idle, const std::string& pressed,
                                               double w, double h, engine::Point at,
                                               const std::string& name,
