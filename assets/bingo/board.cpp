@@ -47,15 +47,20 @@ void background(cairo_t* cr, double w, double h) {
   cairo_restore(cr);
 }
 
-void meterBox(cairo_t* cr, double cx, double cy, double w, const std::string& caption) {
-  const Box box{cx - w / 2, cy - 27, w, 54};
-  roundedRect(cr, box, 14);
+// A dark well with a fine gold edge, where the screen writes a value.
+void well(cairo_t* cr, const Box& box, double radius) {
+  roundedRect(cr, box, radius);
   setVertical(cr, box.y, box.y + box.h, hex(0x040A1E), hex(0x0F1F4E));
   cairo_fill(cr);
-  roundedRect(cr, box.inset(0.75), 13.25);
+  roundedRect(cr, box.inset(0.75), radius - 0.75);
   setColour(cr, withAlpha(palette::kGold, 0.75));
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
+}
+
+void meterBox(cairo_t* cr, double cx, double cy, double w, const std::string& caption) {
+  const Box box{cx - w / 2, cy - 27, w, 54};
+  well(cr, box, 14);
   TextStyle style;
   style.shadow = 1;
   text(cr, caption, kBodyBoldFont, 15, cx, box.y - 12, palette::kGoldLight, style);
@@ -109,13 +114,7 @@ void header(cairo_t* cr, double w, double h) {
   meterBox(cr, kPotX, kMeterY, 122, "POT");
 
   const Box clock{kClockX - 86, kClockY - 26, 166, 52};
-  roundedRect(cr, clock, 26);
-  setVertical(cr, clock.y, clock.y + clock.h, hex(0x040A1E), hex(0x0F1F4E));
-  cairo_fill(cr);
-  roundedRect(cr, clock.inset(0.75), 25.25);
-  setColour(cr, withAlpha(palette::kGold, 0.75));
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
+  well(cr, clock, 26);
   stopwatch(cr, clock.x + 25, kClockY + 2, 11);
 
   TextStyle caption;

@@ -47,21 +47,8 @@ const Section kSections[] = {
      "Leaving the game loses the pot."},
 };
 
-TextStyle headingStyle() {
-  TextStyle s;
-  s.align = Align::Left;
-  s.fillBottom = palette::kGold;
-  s.shadow = 1.5;
-  return s;
-}
-
-TextStyle bodyStyle() {
-  TextStyle s;
-  s.align = Align::Left;
-  s.maxWidth = kTextW;
-  s.lineSpacing = 1.08;
-  return s;
-}
+const TextStyle kHeading{.align = Align::Left, .shadow = 1.5, .fillBottom = palette::kGold};
+const TextStyle kBody{.align = Align::Left, .maxWidth = kTextW, .lineSpacing = 1.08};
 
 // Lays the sections out from `top`; draws them when asked and returns where
 // the text ends either way.
@@ -71,17 +58,17 @@ double typeset(cairo_t* cr, double top, double bodySize, bool draw) {
   double y = top;
   for (std::size_t i = 0; i < std::size(kSections); ++i) {
     const Section& s = kSections[i];
-    const Box head = measureText(cr, s.heading, kLabelFont, headSize, headingStyle());
-    const Box body = measureText(cr, s.body, kBodyFont, bodySize, bodyStyle());
+    const Box head = measureText(cr, s.heading, kLabelFont, headSize, kHeading);
+    const Box body = measureText(cr, s.body, kBodyFont, bodySize, kBody);
     if (draw) {
       cairo_new_sub_path(cr);
       cairo_arc(cr, left - 16, y + head.h / 2, 7, 0, 6.283185307179586);
       setColour(cr, kColumnColours[i % kColumnColours.size()]);
       cairo_fill(cr);
       text(cr, s.heading, kLabelFont, headSize, left, y + head.h / 2, palette::kGoldLight,
-           headingStyle());
+           kHeading);
       text(cr, s.body, kBodyFont, bodySize, left, y + head.h + 4 + body.h / 2, palette::kCream,
-           bodyStyle());
+           kBody);
     }
     y += head.h + 4 + body.h + bodySize * 0.8;
   }
