@@ -164,19 +164,21 @@ void markedCell(cairo_t* cr, double w, double h) {
 void lineGlow(cairo_t* cr, double w, double h) {
   cairo_push_group(cr);
   const double cy = h / 2;
+  // A red band between two gold edges, so it reads on the dark and on the
+  // marked cells alike.
   cairo_rectangle(cr, 0, 0, w, h);
   setVertical(cr, 0, h,
-              {{0, hex(0xF8DE8A, 0)},
-               {0.25, hex(0xF8DE8A, 0.55)},
-               {0.5, hex(0xFFE9A8, 0.9)},
-               {0.75, hex(0xF8DE8A, 0.55)},
-               {1, hex(0xF8DE8A, 0)}});
+              {{0, withAlpha(palette::kGoldLight, 0)},
+               {0.14, palette::kGoldLight},
+               {0.26, palette::kGold},
+               {0.3, lighter(kDauber, 0.1)},
+               {0.7, darker(kDauber, 0.2)},
+               {0.74, palette::kGoldDark},
+               {0.86, palette::kGold},
+               {1, withAlpha(palette::kGold, 0)}});
   cairo_fill(cr);
-  cairo_rectangle(cr, 0, cy - 3.5, w, 7);
-  setVertical(cr, cy - 3.5, cy + 3.5, lighter(kDauber, 0.2), darker(kDauber, 0.15));
-  cairo_fill(cr);
-  cairo_rectangle(cr, 0, cy - 1.5, w, 1.2);
-  setColour(cr, hex(0xFFFFFF, 0.6));
+  cairo_rectangle(cr, 0, cy - 2.6, w, 1.4);
+  setColour(cr, hex(0xFFFFFF, 0.5));
   cairo_fill(cr);
   cairo_pattern_t* body = cairo_pop_group(cr);
   cairo_pattern_t* fade = cairo_pattern_create_linear(0, 0, w, 0);

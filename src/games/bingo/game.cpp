@@ -1,6 +1,7 @@
 #include "games/bingo/game.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <iostream>
 
@@ -19,6 +20,8 @@ bool isStake(int amount) {
 Game::Game(engine::SaveStore& store, engine::Random& random, int& turns)
     : store_(store), random_(random), turns_(turns) {
   balance_ = engine::getNumber(store_, kBalanceKey);
+  // A damaged value must not turn into stakes; it reads as an empty balance.
+  if (!std::isfinite(balance_)) balance_ = 0;
 }
 
 Game::~Game() {

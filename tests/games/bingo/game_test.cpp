@@ -4,6 +4,7 @@
 
 #include "support/failable_store.h"
 
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -108,6 +109,17 @@ TEST_F(BingoGame, PotMovesAndTheirRefusals) {
       EXPECT_EQ(g.balance(), s.cs) << c.what;
       EXPECT_EQ(g.pot(), s.pot) << c.what;
     }
+  }
+}
+
+TEST_F(BingoGame, ABalanceThatIsNoNumberStakesNothing) {
+  for (const engine::Value& v : {engine::Value{std::nan("")}, engine::Value{"lots"}}) {
+    store.values.set("cs", v);
+    Game g(store, random, turns);
+    g.newGame();
+    EXPECT_EQ(g.balance(), 0);
+    EXPECT_EQ(g.add(5), Move::Refused);
+    EXPECT_EQ(g.pot(), 0);
   }
 }
 
