@@ -464,3 +464,51 @@ TEST_F(BingoScreenTest, TallAndShortAreasPlaceTheElementsAsDrawn) {
 
 }  // namespace
 }  // namespace games::bingo
+
+namespace games::bingo {
+namespace {
+
+// Taps, keys and waits in any order: the balance and the pot only ever
+// change by the player's bets and the payouts at the end.
+TEST_F(BingoScreenTest, AnyOrderOfTapsKeysAndWaitsKeepsTheCredits) {
+  const std::vector<std::string> names = {"add5",  "add10",  "takeBack5", "takeBack10", "start",
+                                          "pause", "resume", "help",      "helpClose",  "newGame",
+                                          "cell1", "cell7",  "cell13",    "cell19",     "cell25",
+                                          "cell5", "cell21", "cell3",     "cell11"};
+  for (std::uint64_t seed : {7u, 8u, 9u}) {
+    h = std::make_unique<AppHarness>();
+    open(300);
+    engine::SharedRandom pick(seed);
+    h->rt.setRandom(&pick);  // the game's own draws come from here too
+    for (int step = 0; step < 600; ++step) {
+      const Game& before = screen().game();
+      const double total = h->number("cs") + before.pot();
+      const State state = before.state();
+      const int pot = before.pot();
+      const int action = pick.range(1, 10);
+      if (action <= 6) {
+        h->cmd("tapname " + names[static_cast<std::size_t>(pick.range(0, 18))]);
+      } else if (action <= 8) {
+        h->advance(pick.range(0, 4000));
+      } else if (action == 9) {
+        h->advance(20000);
+      } else {
+        h->cmd("key back up");
+        h->cmd("answer No");
+      }
+      ASSERT_EQ(h->scene(), BingoScreen::kName);
+      const Game& after = screen().game();
+      const double now = h->number("cs") + after.pot();
+      ASSERT_GE(h->number("cs"), 0) << seed << " step " << step;
+      if (state == State::Running && after.state() != State::Running) {
+        ASSERT_EQ(now, total - pot + after.lastPayout()) << seed << " step " << step;
+      } else if (!(state == State::Over && after.state() == State::Waiting)) {
+        ASSERT_EQ(now, total) << seed << " step " << step;
+      }
+    }
+    h->rt.setRandom(nullptr);
+  }
+}
+
+}  // namespace
+}  // namespace games::bingo
