@@ -57,7 +57,6 @@ void BingoScreen::pressStart() {
       // The hint has done its work once a game is under way.
       b_.creditHint->visible = false;
       enableBetting(false);
-      b_.start->setEnabled(false);
       for (const auto& c : b_.cells) c->setEnabled(true);
       b_.pause->visible = true;
       ticks_ = scope().after(

@@ -117,8 +117,9 @@ class BingoScreenTest : public ::testing::Test {
   }
   int clicks() { return count(played(), "sounds/click.mp3"); }
 
-  std::unique_ptr<AppHarness> h = std::make_unique<AppHarness>();
+  // Declared first, so that it outlives the runtime that draws from it.
   engine::ScriptedRandom draws;
+  std::unique_ptr<AppHarness> h = std::make_unique<AppHarness>();
   engine::Ms started = 0;
 };
 
