@@ -100,6 +100,13 @@ void BingoScreen::showCall(std::optional<int> number) {
   if (!number) return;
   b_.called->setText(std::to_string(*number));
   b_.called->visible = true;
+  // Each new number pops into the well, so the eye catches the call.
+  b_.called->xScale = b_.called->yScale = 0.4;
+  engine::TweenSpec pop;
+  pop.time = 250;
+  pop.xScale = pop.yScale = 1.0;
+  pop.easing = engine::Easing::OutBack;
+  scope().tween(b_.called, pop);
 }
 
 void BingoScreen::clockTick() {
