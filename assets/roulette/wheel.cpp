@@ -29,6 +29,7 @@ constexpr double kPocketsInner = 96;
 constexpr double kHub = 24;
 // The ball rests in the middle of the pocket ring.
 static_assert(rules::kBallOrbit == (kNumbersInner + kPocketsInner) / 2);
+static_assert(rules::kBallTrack == (kTrackInner + kRimInner) / 2);
 constexpr double kBallSize = 24, kBallRadius = 8;
 constexpr double kFaceRadius = 84;
 constexpr double kStep = 2 * kPi / rules::kPockets;

@@ -41,8 +41,9 @@ void RouletteScreen::spin() {
   ball_->x = at.x, ball_->y = at.y;
   ball_->name = "ball";
   ball_->hitTestable = false;
+  // It runs its laps on the track and drops into the pockets as it slows.
   auto ballImage =
-      engine::newImage(*ball_, "Roulette/rltimg/round ball 1.png", 24, 24, 0, -kBallOrbit);
+      engine::newImage(*ball_, "Roulette/rltimg/round ball 1.png", 24, 24, 0, -kBallTrack);
   ballImage->hitTestable = false;
   engine::TweenSpec laps;
   laps.time = kBallLapsMs, laps.rotation = kBallLaps;
@@ -61,6 +62,9 @@ void RouletteScreen::selection() {
   rest.time = kSettleMs, rest.rotation = ballFinalAngle(table_->drawn()->index);
   rest.easing = engine::Easing::OutQuad;
   ballTween_ = scope().tween(ball_, rest);
+  engine::TweenSpec drop;
+  drop.time = kSettleMs * 3 / 5, drop.y = -kBallOrbit, drop.easing = engine::Easing::InQuad;
+  scope().tween(ball_->children().front(), drop);
   clearChips();
 }
 
@@ -68,6 +72,7 @@ void RouletteScreen::shownum() {
   ballTween_.cancel();
   const int number = table_->drawn()->number;
   ball_->rotation = ballFinalAngle(table_->drawn()->index);
+  ball_->children().front()->y = -kBallOrbit;
   wheelCopy_->rotation = kWheelTurn;
   const engine::Point at = layout_.wheel();
   face_ = engine::newImage(*wheelLayer_, "Roulette/rltimg/wheel_new.png", Layout::kWheelW,

@@ -53,6 +53,8 @@ constexpr double pocketAngle(int index) {
 // How far from the wheel's centre the ball lies in its pocket, in units of
 // the 380-unit wheel picture.
 inline constexpr double kBallOrbit = 109;
+// Where the ball runs its laps: the track inside the rim.
+inline constexpr double kBallTrack = 159;
 
 // The spin: the wheel turns three whole turns clockwise, so it stops as it
 // started; the ball, drawn at the top, runs two laps the other way and then

@@ -131,6 +131,11 @@ TEST_F(RouletteTableScreen, ASpinTurnsTheWheelRestsTheBallOnTheDrawnPocketAndPay
       pocket = i;
   }
   EXPECT_EQ(games::roulette::numberAt(pocket), 17);
+  // ...down in the pocket ring, not up on the track.
+  const auto* ball = static_cast<const engine::Group*>(object("ball"));
+  const engine::Point centre = ball->worldTransform().apply({0, 0});
+  const engine::Point at = ball->children().front()->worldTransform().apply({0, 0});
+  EXPECT_NEAR(std::hypot(at.x - centre.x, at.y - centre.y), games::roulette::kBallOrbit, 1e-6);
   EXPECT_EQ(text("number"), "17");
   EXPECT_TRUE(shown("numberFace"));
   EXPECT_TRUE(shown("winPopup"));
