@@ -8,7 +8,9 @@
 namespace games::roulette {
 
 double HelpScreen::bottomSpace(double h) {
-  return std::max(0.0, kScrollHeight / 2 - (h >= 1136 ? 852 : 942));
+  // Negative on every content area this app knows: the 1900 of the page
+  // then decide alone.
+  return std::max(0.0, h / 2 - (h >= 1136 ? 852 : 942));
 }
 
 void HelpScreen::create() {
