@@ -234,6 +234,7 @@ void BM_HouseAdvert(benchmark::State& state) {
   rig.rt.scenes.gotoScene("homescreen");  // the third turn shows it
   rig.rt.advance(700);
   drawScreen(state, rig, [&](int) { rig.rt.advance(17); });
+  rig.rt.stage.system().clear();  // the advert goes before the app
 }
 BENCHMARK(BM_HouseAdvert)->Unit(benchmark::kMillisecond);
 
@@ -244,6 +245,7 @@ void BM_QuitAlertOverTable(benchmark::State& state) {
   rig.cmd("key back up");
   rig.rt.advance(400);
   drawScreen(state, rig, [&](int) { rig.rt.advance(17); });
+  while (const auto* open = rig.rt.alerts.top()) rig.rt.alerts.press(open->buttons.back());
 }
 BENCHMARK(BM_QuitAlertOverTable)->Unit(benchmark::kMillisecond);
 

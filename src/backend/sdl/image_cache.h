@@ -12,6 +12,10 @@
 
 namespace backend::sdl {
 
+// A static texture of these pixels in their own format where the renderer
+// takes it; blending only when asked, since opaque copies are much faster.
+TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface& pixels, bool blend);
+
 // Picture textures of one renderer, keyed by the file they were loaded from.
 // Past the byte budget the least recently drawn are dropped, never one drawn
 // in the current frame.
@@ -46,6 +50,7 @@ class ImageCache {
   const engine::Resources& resources_;
   std::size_t budget_;
   std::size_t bytes_ = 0;
+  Uint32 nativeFormat_;
   std::uint64_t frame_ = 1;
   double scale_ = 0;           // content scale the resolved names were found at
   std::uint64_t version_ = 0;  // of the resources, when last read

@@ -96,7 +96,12 @@ void Painter::drawPicture(const engine::Visit& v, const std::string& name, SDL_C
   SDL_Texture* texture = name.empty() ? nullptr : images_.get(name);
   if (!texture) return drawPlaceholder(v);
   if (c.a == 0) return;
+  // Opaque pictures are copied without blending, but one that fades must blend.
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  if (c.a < 255) SDL_GetTextureBlendMode(texture, &mode);
+  if (mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   drawTexture(renderer_, texture, v.world, v.obj.localBounds(), c, mesh_);
+  if (mode == SDL_BLENDMODE_NONE) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 }
 
 // A missing picture shows as a magenta and black checker with a cross, so it
