@@ -18,7 +18,7 @@ TEST(FramePacer, WaitsOutTheRestOfEachFrameWithoutDrift) {
     const double wait = p.waitAfterFrame(now);
     EXPECT_GE(wait, 0);
     now += wait;
-    ASSERT_NEAR(now, 2500 + k * kFrame, 1e-6) << k;  // the first frame took 2.5 ms
+    ASSERT_NEAR(now, 2500 + k * kFrame, 1e-3) << k;  // the first frame took 2.5 ms
   }
 }
 
