@@ -69,6 +69,7 @@ void BM_FrameSoftware(benchmark::State& state) {
   RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
   {
     Painter painter(renderer.get(), scene.fonts, scene.res);
+    painter.setTarget(target.get());
     for (auto _ : state) {
       SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
       SDL_RenderClear(renderer.get());

@@ -162,6 +162,7 @@ void drawScreen(benchmark::State& state, Rig& rig, const std::function<void(int)
   std::vector<double> ms;
   {
     backend::sdl::Painter painter(t.renderer.get(), rig.fonts, rig.rt.resources);
+    painter.setTarget(t.surface.get());
     painter.draw(rig.rt.stage.root(), {}, 1);  // textures made before timing
     int frame = 0;
     for (auto _ : state) {

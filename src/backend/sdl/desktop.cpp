@@ -77,6 +77,9 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
     std::cerr << "desktop: no renderer: " << SDL_GetError() << "\n";
     return 1;
   }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer.get(), &info);
+  const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   // Completions posted by the workers wake a loop that rests.
   const Uint32 wakeEvent = SDL_RegisterEvents(1);
   rt.loop.setWaker([wakeEvent] {
@@ -153,6 +156,9 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
       if (rest.needsDraw(layoutKey)) {
         SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
         SDL_RenderClear(renderer.get());
+        // The software renderer draws into the window's surface, which a
+        // resize replaces.
+        if (software) painter.setTarget(SDL_GetWindowSurface(window.get()));
         painter.draw(rt.stage.root(), box.contentToPixels, box.scale, pixelRect(box.area));
         SDL_RenderPresent(renderer.get());
       }

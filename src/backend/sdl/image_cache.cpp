@@ -33,6 +33,37 @@ bool opaque(const SDL_Surface& argb) {
   return true;
 }
 
+// Worth it only where a picture covers a good part of the screen.
+constexpr int kCellsFrom = 128 * 128;
+
+void classifyCells(const SDL_Surface& argb, Picture& p) {
+  if (p.opaque || argb.w * argb.h < kCellsFrom) return;
+  p.cols = (argb.w + Picture::kCell - 1) / Picture::kCell;
+  p.rows = (argb.h + Picture::kCell - 1) / Picture::kCell;
+  p.cells.assign(static_cast<size_t>(p.cols) * p.rows, Picture::Empty);
+  std::vector<bool> seenClear(p.cells.size(), false), seenSolid(p.cells.size(), false);
+  for (int y = 0; y < argb.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb.pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * argb.pitch);
+    const size_t base = static_cast<size_t>(y / Picture::kCell) * p.cols;
+    for (int x = 0; x < argb.w; ++x) {
+      const Uint32 a = row[x] >> 24;
+      const size_t cell = base + x / Picture::kCell;
+      if (a == 0xFF) {
+        seenSolid[cell] = true;
+      } else if (a == 0) {
+        seenClear[cell] = true;
+      } else {
+        p.cells[cell] = Picture::Mixed;
+      }
+    }
+  }
+  for (size_t i = 0; i < p.cells.size(); ++i) {
+    if (p.cells[i] == Picture::Mixed) continue;
+    if (seenSolid[i]) p.cells[i] = seenClear[i] ? Picture::Mixed : Picture::Opaque;
+  }
+}
+
 }  // namespace
 
 ImageCache::ImageCache(SDL_Renderer* renderer, const engine::Resources& resources,
@@ -75,13 +106,13 @@ const std::string* ImageCache::resolved(const std::string& name) {
   return &paths_.emplace(name, std::move(path)).first->second;
 }
 
-SDL_Texture* ImageCache::get(const std::string& name) {
+const Picture* ImageCache::picture(const std::string& name) {
   const std::string* path = resolved(name);
   if (!path) return nullptr;
   if (auto it = textures_.find(*path); it != textures_.end()) {
     order_.splice(order_.begin(), order_, it->second);
     it->second->lastFrame = frame_;
-    return it->second->texture.get();
+    return &it->second->picture;
   }
   return load(*path);
 }
@@ -98,7 +129,7 @@ TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface& pixels, bool blend) 
   return texture;
 }
 
-SDL_Texture* ImageCache::load(const std::string& path) {
+const Picture* ImageCache::load(const std::string& path) {
   if (unreadable_.count(path)) return nullptr;
   // Pictures come as 24-bit RGB or as RGBA in byte order, which match none of
   // the renderers' fast copies; one conversion here saves it on every frame.
@@ -117,10 +148,15 @@ SDL_Texture* ImageCache::load(const std::string& path) {
     return nullptr;
   }
   const std::size_t bytes = static_cast<std::size_t>(pixels->w) * pixels->h * 4;
-  order_.push_front(Entry{path, std::move(texture), bytes, frame_});
+  Picture picture;
+  picture.texture = texture.get();
+  picture.w = pixels->w, picture.h = pixels->h;
+  picture.opaque = solid;
+  classifyCells(*pixels, picture);
+  order_.push_front(Entry{path, std::move(texture), std::move(picture), bytes, frame_});
   textures_.emplace(path, order_.begin());
   bytes_ += bytes;
-  SDL_Texture* result = order_.front().texture.get();
+  const Picture* result = &order_.front().picture;
   evict();
   return result;
 }
