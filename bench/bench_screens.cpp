@@ -8,7 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -28,7 +28,14 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+
+// Frames are timed in this thread's CPU time, so that other work on the
+// machine does not blur the figures.
+double cpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 using backend::sdl::RendererPtr;
 using backend::sdl::SurfacePtr;
 using backend::sdl::TexturePtr;
@@ -88,7 +95,7 @@ void BM_RawSdl(benchmark::State& state) {
   }
   std::vector<double> ms;
   for (auto _ : state) {
-    const auto start = Clock::now();
+    const double start = cpuMs();
     SDL_SetRenderDrawColor(t.renderer.get(), 0, 0, 0, 255);
     SDL_RenderClear(t.renderer.get());
     for (int i = 0; i < 200; ++i) {
@@ -107,7 +114,7 @@ void BM_RawSdl(benchmark::State& state) {
     }
     SDL_RenderPresent(t.renderer.get());
     benchmark::DoNotOptimize(t.surface->pixels);
-    ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    ms.push_back(cpuMs() - start);
   }
   texts.clear();
   pictures.clear();
@@ -167,13 +174,13 @@ void drawScreen(benchmark::State& state, Rig& rig, const std::function<void(int)
     int frame = 0;
     for (auto _ : state) {
       tick(frame++);
-      const auto start = Clock::now();
+      const double start = cpuMs();
       SDL_SetRenderDrawColor(t.renderer.get(), 0, 0, 0, 255);
       SDL_RenderClear(t.renderer.get());
       painter.draw(rig.rt.stage.root(), {}, 1);
       SDL_RenderPresent(t.renderer.get());
       benchmark::DoNotOptimize(t.surface->pixels);
-      ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+      ms.push_back(cpuMs() - start);
     }
   }
   report(state, ms);

@@ -13,6 +13,16 @@ Uint8 channel(double v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
 }
 
+// White glyphs on clear ARGB8888 given the colour, keeping their coverage.
+void recolour(SDL_Surface& s, SDL_Color c) {
+  const Uint32 rgb = static_cast<Uint32>(c.r) << 16 | c.g << 8 | c.b;
+  for (int y = 0; y < s.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * s.pitch);
+    for (int x = 0; x < s.w; ++x) row[x] = (row[x] & 0xFF000000u) | rgb;
+  }
+}
+
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
@@ -116,8 +126,9 @@ bool Painter::drawCells(const engine::Visit& v, const Picture& p, SDL_Color c) {
   if (std::abs(m.b) > 1e-9 || std::abs(m.c) > 1e-9) return false;
   if (std::abs(box.w * m.a - p.w) > 0.01 || std::abs(box.h * m.d - p.h) > 0.01) return false;
   const engine::Point origin = m.apply({box.x, box.y});
-  const int x0 = static_cast<int>(std::lround(origin.x)),
-            y0 = static_cast<int>(std::lround(origin.y));
+  // Where SDL would put the whole picture (it truncates float positions).
+  const int x0 = static_cast<int>(static_cast<float>(origin.x));
+  const int y0 = static_cast<int>(static_cast<float>(origin.y));
   SDL_SetTextureColorMod(p.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(p.texture, c.a);
   const SDL_BlendMode solid = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -174,11 +185,12 @@ bool squareUpright(const engine::Affine& m) {
   return std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9 && m.a > 0 && std::abs(m.a - m.d) < 1e-6;
 }
 
+// Pixels as SDL's software renderer takes a float rectangle (truncated), so
+// that boxes and pictures drawn by either path line up.
 SDL_Rect snapped(const engine::Affine& m, const engine::RectF& b) {
-  const engine::Point p0 = m.apply({b.x, b.y}), p1 = m.apply({b.x + b.w, b.y + b.h});
-  const int x0 = static_cast<int>(std::lround(p0.x)), y0 = static_cast<int>(std::lround(p0.y));
-  return {x0, y0, static_cast<int>(std::lround(p1.x)) - x0,
-          static_cast<int>(std::lround(p1.y)) - y0};
+  const engine::Point p = m.apply({b.x, b.y});
+  auto px = [](double v) { return static_cast<int>(static_cast<float>(v)); };
+  return {px(p.x), px(p.y), px(b.w * m.a), px(b.h * m.d)};
 }
 
 }  // namespace
@@ -214,7 +226,8 @@ void Painter::drawText(const engine::Visit& v, const engine::Text& t) {
   const engine::TextStyle& style = t.style();
   const SDL_Color c = toSdl(style.color, v.alpha);
   if (t.text().empty() || c.a == 0) return;
-  // Colour is applied when drawing, so one texture serves every colour.
+  // The colour is in the texture: a tinted copy would miss the renderer's
+  // quick blend. Texts come in few colours, so the cache holds them well.
   key_.assign(style.font);
   key_ += '\x1f';
   key_ += std::to_string(std::lround(style.size * pixelScale_ * 16));
@@ -223,20 +236,23 @@ void Painter::drawText(const engine::Visit& v, const engine::Text& t) {
   key_ += '\x1f';
   key_ += std::to_string(static_cast<int>(style.align));
   key_ += '\x1f';
+  key_ += std::to_string(static_cast<unsigned>(c.r) << 16 | c.g << 8 | c.b);
+  key_ += '\x1f';
   key_ += t.text();
   TexturePtr* cached = texts_.find(key_);
   if (!cached) {
     const std::string key = key_;
     SurfacePtr surface = fonts_.render(style, t.text(), pixelScale_);
-    TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
-    if (texture) {
-      SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    TexturePtr texture;
+    if (surface) {
+      recolour(*surface, c);
+      texture = makeTexture(renderer_, *surface, true);
     }
     cached = &texts_.put(key, std::move(texture));
   }
   if (!*cached) return;
-  drawTexture(renderer_, cached->get(), v.world, t.localBounds(), c, mesh_);
+  drawTexture(renderer_, cached->get(), v.world, t.localBounds(), SDL_Color{255, 255, 255, c.a},
+              mesh_);
 }
 
 }  // namespace backend::sdl
