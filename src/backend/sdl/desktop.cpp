@@ -144,10 +144,14 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
       }
       const Uint64 now = SDL_GetTicks64();
       const Uint64 step = std::min(now - last, kMaxStepMs + rested);
-      guarded([&] { rt.advance(static_cast<engine::Ms>(step)); });
+      auto leaving = [&] {
+        return !running || rt.exitRequested || (platform && platform->exitRequested());
+      };
+      // A millisecond at a time, so that no frame runs after one asks to leave.
+      for (Uint64 ms = 0; ms < step && !leaving(); ++ms) guarded([&] { rt.advance(1); });
       last = now;
       rested = 0;
-      if (!running || rt.exitRequested || (platform && platform->exitRequested())) break;
+      if (leaving()) break;
       relayout();  // a screen may have turned sideways during the frame
       // The window's size and replaced pictures change the picture too.
       layoutKey = static_cast<std::uint64_t>(view.outW) << 40 ^
