@@ -28,6 +28,12 @@ std::string dollars(double amount) {
 
 }  // namespace
 
+void enable(engine::ImageButton& b, bool on) {
+  b.setEnabled(on);
+  // A button that cannot be pressed now says so.
+  b.alpha = on ? 1 : 0.5;
+}
+
 BaccaratScreen::BaccaratScreen(app::App& a)
     : GameScreen(a, baccaratRules()), layout_(a.g.w1, a.g.h1, a.g.h) {}
 
@@ -174,7 +180,7 @@ void BaccaratScreen::drawButtons(engine::Group& parent) {
                  Layout::kDealW, L.deal(), "deal", &BaccaratScreen::dealTapped);
   reset_ = button("Baccarat/gameImages/reset_off.png", "Baccarat/gameImages/reset_on.png",
                   Layout::kResetW, L.reset(), "resetbtn", &BaccaratScreen::resetTapped);
-  reset_->setEnabled(false);
+  enable(*reset_, false);
   next_ = button("Baccarat/gameImages/clear_off.png", "Baccarat/gameImages/clear_on.png",
                  Layout::kNextW, L.next(), "next1", &BaccaratScreen::nextTapped);
   next_->visible = false;

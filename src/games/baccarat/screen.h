@@ -94,6 +94,9 @@ class BaccaratScreen final : public app::GameScreen {
   bool notSavedOpen_ = false;
 };
 
+// Enables or disables a button, which is drawn faded while disabled.
+void enable(engine::ImageButton& b, bool on);
+
 // The scene factories, for the registry.
 void registerBaccarat(app::App& a);
 

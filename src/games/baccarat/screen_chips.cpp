@@ -17,7 +17,9 @@ constexpr double kStackStep = 5;
 constexpr double kPileStep = 4;
 constexpr int kPileMaxRise = 5;
 constexpr double kStakedScale = 0.8;
-constexpr double kDimmed = 0.45;
+// Chips that cannot be picked up are shaded, not faded, so the stack
+// beneath does not show through.
+const engine::Color kShaded{0.5, 0.5, 0.5, 1};
 
 // The first drop square holding p, tested player, banker, tie.
 std::optional<Spot> spotAt(const Layout& L, engine::Point p) {
@@ -41,6 +43,9 @@ void BaccaratScreen::callingcoin() {
                                       at.y + kStackStep * d);
         under->name = "stack";
         under->hitTestable = false;
+        // Deeper chips lie in the shadow of those above.
+        const double shade = 1.0 - 0.12 * d;
+        under->tint = engine::Color{shade, shade, shade, 1};
       }
     }
   }
@@ -58,7 +63,7 @@ void BaccaratScreen::callingcoin() {
     chip->image =
         engine::newImage(*stacks_, kChipImages[i], Layout::kChip, Layout::kChip, at.x, at.y);
     chip->image->name = "chip" + std::to_string(chip->value);
-    if (!chip->movable) chip->image->alpha = kDimmed;
+    if (!chip->movable) chip->image->tint = kShaded;
     std::weak_ptr<Chip> weak = chip;
     chip->image->onTouch = [this, weak](engine::TouchEvent& e) {
       auto c = weak.lock();
@@ -76,7 +81,7 @@ void BaccaratScreen::callingcoin() {
 void BaccaratScreen::freezeStacks() {
   for (const auto& c : chips_) {
     c->movable = false;
-    c->image->alpha = kDimmed;
+    c->image->tint = kShaded;
   }
 }
 
@@ -123,7 +128,6 @@ void BaccaratScreen::dropChip(const std::shared_ptr<Chip>& chip) {
   // The chip leaves its stack for the spot and stays there.
   auto image = chip->image;
   image->onTouch = nullptr;
-  image->alpha = 1;
   image->name = "stakedChip";
   image->hitTestable = false;
   staked_->insert(image);
@@ -134,7 +138,7 @@ void BaccaratScreen::dropChip(const std::shared_ptr<Chip>& chip) {
   s.xScale = s.yScale = kStakedScale, s.easing = engine::Easing::OutQuad;
   scope().tween(image, s);
   ++onSpot;
-  reset_->setEnabled(true);
+  enable(*reset_, true);
   callingcoin();
   updateTexts();
 }
@@ -167,7 +171,7 @@ void BaccaratScreen::resetTapped() {
   app().sounds.clickfn();
   if (!table_->reset()) return;
   clearStakedChips();
-  reset_->setEnabled(false);
+  enable(*reset_, false);
   callingcoin();
   updateTexts();
 }

@@ -47,10 +47,10 @@ void BaccaratScreen::dealTapped() {
 
 void BaccaratScreen::showNotice() {
   notice_->visible = true;
-  deal_->setEnabled(false);
+  enable(*deal_, false);
   scope().after(kNoticeMs, [this] {
     notice_->visible = false;
-    deal_->setEnabled(true);
+    enable(*deal_, true);
   });
 }
 
@@ -101,7 +101,7 @@ void BaccaratScreen::nextTapped() {
   dealertext_->setText("");
   next_->visible = false;
   deal_->visible = reset_->visible = home_->visible = true;
-  reset_->setEnabled(false);
+  enable(*reset_, false);
   callingcoin();
   updateTexts();
 }
