@@ -96,6 +96,7 @@ void BaccaratScreen::drawTable() {
   notice_->name = "notice";
   notice_->hitTestable = false;
   notice_->visible = false;
+  dragLayer_ = engine::newGroup(*root_);
 }
 
 void BaccaratScreen::drawRail(engine::Group& parent) {
@@ -204,7 +205,9 @@ void BaccaratScreen::homeTapped() {
   dropDrag();
   app().sounds.clickfn();
   app().sounds.updateScorefn();
-  if (engine::getNumber(store(), "bet") > 0) {
+  // The table's own stake, which `bet` mirrors: a `bet` another table left
+  // behind, or one the store refused to clear, does not ask about nothing.
+  if (table_->roundStake() > 0) {
     askToLeave("Baccarat");
   } else {
     leave();
@@ -214,7 +217,7 @@ void BaccaratScreen::homeTapped() {
 void BaccaratScreen::onBackKey() {
   dropDrag();
   // Small stakes of 5 or 10 are left behind without a question.
-  if (engine::getNumber(store(), "bet") > 10) {
+  if (table_->roundStake() > 10) {
     askToLeave("Bacarrat");
   } else {
     leave();

@@ -45,6 +45,7 @@ class BaccaratScreen final : public app::GameScreen {
     int value = 0;
     int stack = 0;
     bool movable = false;
+    engine::Tween slide;  // back to the stack
   };
 
   // --- the table (screen.cpp) ---
@@ -79,7 +80,8 @@ class BaccaratScreen final : public app::GameScreen {
   Layout layout_;
   std::unique_ptr<Table> table_;
 
-  std::shared_ptr<engine::Group> root_, spots_, staked_, cards_, stacks_, controls_, popups_;
+  std::shared_ptr<engine::Group> root_, spots_, staked_, cards_, stacks_, controls_, popups_,
+      dragLayer_;
   std::shared_ptr<engine::Text> balance_, bet_, playertext_, dealertext_, notice_;
   std::array<std::shared_ptr<engine::Text>, 3> stakeTexts_;  // playerBet, bankerBet, tieBet
   std::array<int, 3> chipsOnSpot_{};

@@ -50,7 +50,7 @@ void BaccaratScreen::callingcoin() {
     }
   }
   for (const auto& c : chips_) {
-    if (c != dragging_ && c->image->parent() == stacks_.get()) c->image->removeSelf();
+    if (c != dragging_ && c->image->parent() != staked_.get()) c->image->removeSelf();
   }
   chips_.clear();
   const double balance = table_->balance();
@@ -90,10 +90,12 @@ bool BaccaratScreen::chipTouched(const std::shared_ptr<Chip>& chip, engine::Touc
     // A second finger: whatever the first was dragging goes home.
     dropDrag();
     if (!chip->movable || table_->phase() != Phase::Betting) return true;
+    // A chip on its way home may be caught again.
+    chip->slide.cancel();
     dragging_ = chip;
     grab_ = {e.pos.x - chip->image->x, e.pos.y - chip->image->y};
-    chip->image->toFront();
-    stacks_->toFront();
+    // Over everything while it follows the finger.
+    dragLayer_->insert(chip->image);
     if (e.stage) e.stage->setFocus(chip->image.get());
     return true;
   }
@@ -144,17 +146,11 @@ void BaccaratScreen::dropChip(const std::shared_ptr<Chip>& chip) {
 }
 
 void BaccaratScreen::returnChip(const std::shared_ptr<Chip>& chip) {
-  // Not to be picked up again until it lies on its stack.
-  const bool movable = chip->movable;
-  chip->movable = false;
+  if (chip->image->parent() == dragLayer_.get()) stacks_->insert(chip->image);
   const engine::Point home = layout_.stack(chip->stack);
   engine::TweenSpec s;
   s.time = kChipReturnMs, s.x = home.x, s.y = home.y, s.easing = engine::Easing::OutQuad;
-  std::weak_ptr<Chip> weak = chip;
-  s.onComplete = [this, weak, movable] {
-    if (auto c = weak.lock()) c->movable = movable && table_->phase() == Phase::Betting;
-  };
-  scope().tween(chip->image, s);
+  chip->slide = scope().tween(chip->image, s);
 }
 
 void BaccaratScreen::dropDrag() {

@@ -33,6 +33,7 @@ double Table::balance() const {
 }
 
 bool Table::saveOwed() {
+  if (betUnsaved_) writeBet(roundStake());
   if (owed_ == 0) return true;
   return writeBalance(balance());
 }
@@ -54,8 +55,10 @@ void Table::writeBet(int amount) {
   // credits themselves are safe in `cs`, so a refusal here is only logged.
   try {
     store_.set(kBetKey, engine::Value{static_cast<double>(amount)}, true);
+    betUnsaved_ = false;
   } catch (const std::exception& e) {
     std::clog << "Baccarat: could not store the bet: " << e.what() << '\n';
+    betUnsaved_ = true;
   }
 }
 
@@ -110,7 +113,7 @@ bool Table::nextRound() {
 }
 
 void Table::forfeit() {
-  if (engine::getNumber(store_, kBetKey) != 0) writeBet(0);
+  if (betUnsaved_ || engine::getNumber(store_, kBetKey) != 0) writeBet(0);
   stakes_ = {};
   if (phase_ == Phase::Dealt) phase_ = Phase::Settled;
 }

@@ -42,6 +42,7 @@ class Table {
   double balance() const;
   // Credits the store still owes (a refused payment).
   double owed() const { return owed_; }
+  // Stores what refused writes left behind; true when the balance is stored.
   bool saveOwed();
 
   // --- betting -------------------------------------------------------------
@@ -91,6 +92,7 @@ class Table {
   Decision decision_;
   int paid_ = 0;
   double owed_ = 0;
+  bool betUnsaved_ = false;
 };
 
 }  // namespace games::baccarat
