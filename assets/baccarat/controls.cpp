@@ -35,15 +35,7 @@ const ButtonArt kButtons[] = {
 
 ASSET_GENERATOR(baccaratChips) {
   for (const ChipArt& c : kChips) {
-    picture(std::string("Baccarat/gameImages/") + c.file + ".png", kChipSize, kChipSize,
-            [value = c.value](cairo_t* cr, double w, double h) {
-              const double r = w / 2 - 4;
-              dropShadow(cr, {0, 0, w, h}, 0, 2, 3, hex(0x000000, 0.5), [&](cairo_t* cc) {
-                cairo_arc(cc, w / 2, h / 2 - 1, r, 0, 6.283185307179586);
-                cairo_fill(cc);
-              });
-              chip(cr, w / 2, h / 2 - 1, r, value);
-            });
+    chipPicture(std::string("Baccarat/gameImages/") + c.file + ".png", kChipSize, c.value);
   }
 }
 

@@ -1,19 +1,20 @@
 #pragma once
 
-#include "app/screen.h"
+#include "app/help_overlay.h"
 
 namespace games::baccarat {
 
 // The rules of the table as a page that scrolls under a frame, over the
 // table (which the frame moves out of view). The close button or "back"
 // hides it.
-class HelpScreen final : public app::Screen {
+class HelpScreen final : public app::HelpOverlay {
  public:
-  using Screen::Screen;
-  void create() override;
+  explicit HelpScreen(app::App& a)
+      : HelpOverlay(a,
+                    {"Baccarat/helpscreen_bg [1].png", "Baccarat/helpscreen_text [2].png",
+                     "Baccarat/helpscreen_bg_1 [1].png"},
+                    &bottomMargin) {}
 
-  static constexpr double kPageW = 670, kPageH = 1783;
-  static constexpr double kScrollHeight = 1900;
   // Room left below the page on the tall phones and on the others.
   static double bottomMargin(double h) { return h / 2 - (h >= 1136 ? 282 : 372); }
 };
