@@ -82,11 +82,11 @@ RoundCards roundOf(const std::array<int, 13>& drawn) {
 int payment(const Stakes& stakes, Winner winner) {
   switch (winner) {
     case Winner::Player:
-      return 2 * stakes.player;
+      return 2 * stakes.playerStake;
     case Winner::Banker:
-      return 2 * stakes.banker;
+      return 2 * stakes.bankerStake;
     case Winner::Tie:
-      return 9 * stakes.tie;
+      return 9 * stakes.tieStake;
   }
   return 0;
 }

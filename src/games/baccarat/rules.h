@@ -64,10 +64,14 @@ std::array<int, 13> randomized(engine::Random& random);
 RoundCards roundOf(const std::array<int, 13>& drawn);
 
 struct Stakes {
-  int player = 0, banker = 0, tie = 0;
-  int sum() const { return player + banker + tie; }
-  int& on(Spot s) { return s == Spot::Player ? player : s == Spot::Banker ? banker : tie; }
-  int on(Spot s) const { return s == Spot::Player ? player : s == Spot::Banker ? banker : tie; }
+  int playerStake = 0, bankerStake = 0, tieStake = 0;
+  int sum() const { return playerStake + bankerStake + tieStake; }
+  int& on(Spot s) {
+    return s == Spot::Player ? playerStake : s == Spot::Banker ? bankerStake : tieStake;
+  }
+  int on(Spot s) const {
+    return s == Spot::Player ? playerStake : s == Spot::Banker ? bankerStake : tieStake;
+  }
 };
 
 // What the settlement pays into the balance; the stakes left it when they

@@ -105,7 +105,7 @@ void BaccaratScreen::drawRail(engine::Group& parent) {
   home_ = app::createbutton2(parent, "Baccarat/home_button_off.png", "Baccarat/home_button_on.png",
                              Layout::kRailButton, Layout::kRailButton, L.home().x, L.home().y, "",
                              [this](engine::TouchEvent&) { homeTapped(); });
-  home_->name = "home";
+  home_->name = "homebtn";
   help_ = app::createbutton2(parent, "Baccarat/info_off.png", "Baccarat/info_on.png",
                              Layout::kRailButton, Layout::kRailButton, L.help().x, L.help().y, "",
                              [this](engine::TouchEvent&) {
@@ -113,7 +113,7 @@ void BaccaratScreen::drawRail(engine::Group& parent) {
                                app().sounds.clickfn();
                                openHelp(kHelpName);
                              });
-  help_->name = "help";
+  help_->name = "helpBtn";
   auto meter = [&](const char* caption, engine::Point at, const char* name) {
     auto c =
         engine::newImage(parent, caption, Layout::kCaptionW, Layout::kCaptionH, at.x, at.y - 24);
@@ -197,8 +197,11 @@ void BaccaratScreen::updateTexts() {
 }
 
 void BaccaratScreen::creditsArrived(double) {
-  // The table reads the stored balance, which already holds them.
-  if (table_) balance_->setText(dollars(table_->balance()));
+  // The table reads the stored balance, which already holds them; chips
+  // that were out of reach may now be picked up.
+  if (!table_) return;
+  if (table_->phase() == Phase::Betting && !dragging_) callingcoin();
+  updateTexts();
 }
 
 void BaccaratScreen::homeTapped() {

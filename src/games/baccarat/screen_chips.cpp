@@ -122,7 +122,10 @@ bool BaccaratScreen::chipTouched(const std::shared_ptr<Chip>& chip, engine::Touc
 
 void BaccaratScreen::dropChip(const std::shared_ptr<Chip>& chip) {
   const auto spot = spotAt(layout_, {chip->image->x, chip->image->y});
-  if (!spot || !table_->stake(*spot, chip->value)) {
+  constexpr std::array<bool (Table::*)(Spot), 3> kCoinFns{&Table::coinfn1, &Table::coinfn2,
+                                                          &Table::coinfn3};
+  const auto coinfn = kCoinFns[static_cast<std::size_t>(chip->stack)];
+  if (!spot || !(table_.get()->*coinfn)(*spot)) {
     returnChip(chip);
     return;
   }

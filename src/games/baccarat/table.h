@@ -51,6 +51,9 @@ class Table {
   // Takes a chip of 5, 25 or 50 from the balance onto a spot (`coinfn1`,
   // `coinfn2`, `coinfn3`).
   bool stake(Spot spot, int chip);
+  bool coinfn1(Spot spot) { return stake(spot, chipValues[0]); }
+  bool coinfn2(Spot spot) { return stake(spot, chipValues[1]); }
+  bool coinfn3(Spot spot) { return stake(spot, chipValues[2]); }
   // Takes every stake of the round back into the balance.
   bool reset();
 

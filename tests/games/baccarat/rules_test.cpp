@@ -235,7 +235,7 @@ TEST(BaccaratRules, TheSettlementPaysTheWinningSpot) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(payment(c.stakes, c.winner), c.paid)
-        << c.stakes.player << "/" << c.stakes.banker << "/" << c.stakes.tie;
+        << c.stakes.playerStake << "/" << c.stakes.bankerStake << "/" << c.stakes.tieStake;
   }
 }
 

@@ -140,7 +140,7 @@ TEST_F(BaccaratScreen, ARoundFromTheDragToTheNextHand) {
   EXPECT_EQ(find("chip25")["x"], start["x"]);
 
   deal();
-  EXPECT_FALSE(shown("deal") || shown("resetbtn") || shown("home"));
+  EXPECT_FALSE(shown("deal") || shown("resetbtn") || shown("homebtn"));
   for (const char* card : {"playerCard1", "playerCard2", "bankerCard1", "bankerCard2"}) {
     EXPECT_EQ(find(card)["x"], 0) << card << " comes from the top-left corner";
   }
@@ -178,7 +178,7 @@ TEST_F(BaccaratScreen, ARoundFromTheDragToTheNextHand) {
   EXPECT_FALSE(shown("playerCard1") || shown("result") || shown("stakedChip"));
   EXPECT_EQ(text("playertext"), "");
   EXPECT_EQ(text("bankerBet"), "");
-  EXPECT_TRUE(shown("deal") && shown("home"));
+  EXPECT_TRUE(shown("deal") && shown("homebtn"));
   EXPECT_FALSE(enabled("resetbtn"));
   EXPECT_FALSE(shown("next1"));
   EXPECT_EQ(h.number("cs"), 1025);
@@ -347,7 +347,7 @@ TEST_F(BaccaratScreen, LeavingAsksOnlyWithAStakeAndForfeitsIt) {
   open(1000, kPlayerNine);
   h.g().turns = 0;  // keeps the adverts of every third turn out of the way
   // Nothing on the table: home leaves at once.
-  ASSERT_TRUE(h.ok("tapname home"));
+  ASSERT_TRUE(h.ok("tapname homebtn"));
   EXPECT_EQ(h.scene(), "homescreen");
 
   auto reopen = [&] {
@@ -358,11 +358,11 @@ TEST_F(BaccaratScreen, LeavingAsksOnlyWithAStakeAndForfeitsIt) {
   };
   reopen();
   drag(5, player());
-  ASSERT_TRUE(h.ok("tapname home"));
+  ASSERT_TRUE(h.ok("tapname homebtn"));
   EXPECT_EQ(alert(), question);
   h.ok("answer Cancel");
   EXPECT_EQ(h.scene(), "Baccarat.baccarat1");
-  ASSERT_TRUE(h.ok("tapname home"));
+  ASSERT_TRUE(h.ok("tapname homebtn"));
   h.ok("answer Ok");
   EXPECT_EQ(h.scene(), "homescreen");
   EXPECT_EQ(h.number("cs"), 995) << "the stake is forfeited";
@@ -407,7 +407,7 @@ TEST_F(BaccaratScreen, HelpOpensOverTheTableAndAPendingResultStillArrives) {
   const double feltX = find("felt")["x"];
   drag(5, player());
   deal();
-  ASSERT_TRUE(h.ok("tapname help"));
+  ASSERT_TRUE(h.ok("tapname helpBtn"));
   h.advance(400);
   EXPECT_EQ(h.field("scene", "overlay"), "Baccarat.help");
   EXPECT_EQ(image("helpPage"), "Baccarat/helpscreen_text [2].png");

@@ -134,7 +134,7 @@ TEST_F(BaccaratTable, RefusedWritesLoseNothing) {
   ASSERT_TRUE(t.stake(Spot::Player, 25));
   store.failing = true;
   EXPECT_FALSE(t.reset()) << "the stake stays on the table";
-  EXPECT_EQ(t.stakes().player, 25);
+  EXPECT_EQ(t.stakes().playerStake, 25);
   ASSERT_TRUE(t.cardsonscreen());
   // The payment the store refuses is kept and shown, and stored later.
   ASSERT_TRUE(t.settle());
