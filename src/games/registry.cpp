@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "games/baccarat/screen.h"
+#include "games/bingo/screen.h"
 #include "games/blackjack/screen.h"
 #include "games/slot/screen.h"
 
@@ -15,6 +16,7 @@ void registerGames(app::App& app) {
                               [&app] { return std::make_unique<slot::SlotScreen>(app); });
   blackjack::registerBlackjack(app);
   baccarat::registerBaccarat(app);
+  bingo::registerBingo(app);
 }
 
 }  // namespace games
