@@ -91,11 +91,19 @@ void BaccaratScreen::drawTable() {
   result_->hitTestable = false;
   result_->visible = false;
 
-  notice_ = engine::newText(*popups_, "PLACE THE BET ", L.notice().x, L.notice().y,
+  // The notice reads on a dark band, clear of the print on the felt.
+  noticeBox_ = engine::newGroup(*popups_);
+  noticeBox_->visible = false;
+  auto band = engine::newRect(*noticeBox_, L.notice().x, L.notice().y, 520, 84,
+                              engine::Color{0.01, 0.1, 0.06, 0.9});
+  band->cornerRadius = 42;
+  band->stroke = kGold;
+  band->strokeWidth = 1.5;
+  band->hitTestable = false;
+  notice_ = engine::newText(*noticeBox_, "PLACE THE BET ", L.notice().x, L.notice().y,
                             engine::TextStyle{g().textfont, 50, kGold});
   notice_->name = "notice";
   notice_->hitTestable = false;
-  notice_->visible = false;
   dragLayer_ = engine::newGroup(*root_);
 }
 

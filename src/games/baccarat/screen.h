@@ -81,7 +81,7 @@ class BaccaratScreen final : public app::GameScreen {
   std::unique_ptr<Table> table_;
 
   std::shared_ptr<engine::Group> root_, spots_, staked_, cards_, stacks_, controls_, popups_,
-      dragLayer_;
+      dragLayer_, noticeBox_;
   std::shared_ptr<engine::Text> balance_, bet_, playertext_, dealertext_, notice_;
   std::array<std::shared_ptr<engine::Text>, 3> stakeTexts_;  // playerBet, bankerBet, tieBet
   std::array<int, 3> chipsOnSpot_{};

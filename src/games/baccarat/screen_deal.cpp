@@ -46,10 +46,10 @@ void BaccaratScreen::dealTapped() {
 }
 
 void BaccaratScreen::showNotice() {
-  notice_->visible = true;
+  noticeBox_->visible = true;
   enable(*deal_, false);
   scope().after(kNoticeMs, [this] {
-    notice_->visible = false;
+    noticeBox_->visible = false;
     enable(*deal_, true);
   });
 }
