@@ -340,6 +340,17 @@ TEST_F(BaccaratScreen, ABalanceBelowTheSmallestChipIsTold) {
   EXPECT_GE(h.number("cs"), 0);
 }
 
+TEST_F(BaccaratScreen, CreditsOfAWatchedVideoPutTheChipsInReach) {
+  open(3, kPlayerNine);
+  h.ok("answer OK");
+  h.application->svc().vungleLib.rewards().credit(100, "Casino", "Congratulations");
+  h.ok("answer OK");
+  EXPECT_EQ(text("balance"), "$103");
+  drag(50, player());
+  EXPECT_EQ(h.number("cs"), 53);
+  EXPECT_EQ(text("playerBet"), "$50");
+}
+
 TEST_F(BaccaratScreen, LeavingAsksOnlyWithAStakeAndForfeitsIt) {
   const nlohmann::json question = {{"title", "Baccarat"},
                                    {"text", "You will lost your bet amount money"},
