@@ -123,8 +123,8 @@ struct Spot {
 // Where a bet's chip lies, clear of the words printed on its area.
 inline constexpr Spot chipSpot(Bet b) {
   const Area a = areaOf(b);
-  if (isPlace(b) || isLay(b)) return {a.x0 + 24, a.cy(), 40};
-  if (isProposition(b)) return {a.x1() - 30, a.cy(), 56};
+  if (isPlace(b) || isLay(b)) return {a.x0 + 21, a.cy(), 38};
+  if (isProposition(b)) return {a.x1() - 26, a.cy(), 48};
   switch (b) {
     case Bet::Pass:
       return {250, a.cy(), 50};

@@ -120,7 +120,7 @@ void CrapsScreen::drawTable() {
   puck_->hitTestable = false;
   puck_->visible = false;
   travelling_ = engine::newGroup(t);
-  travelling_->name = "travelling";
+  travelling_->name = "travellers";
 
   drawDice();
   drawChipButtons();
