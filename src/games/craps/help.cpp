@@ -51,6 +51,13 @@ void HelpScreen::create() {
   root->xScale = root->yScale = k;
   engine::Group& r = *root;
 
+  // Taller screens see felt beyond the backdrop's edges.
+  const double screenW = g().h / k + 8, screenH = g().w / k + 8;
+  auto felt = engine::newImage(r, "Craps/bg_1140by720.png", std::max(1140.0, screenW),
+                               std::max(720.0, screenH), 0, 0);
+  felt->hitTestable = false;
+  engine::newRect(r, 0, 0, felt->width(), felt->height(), engine::Color{0, 0, 0, 0.5})
+      ->hitTestable = false;
   auto backdrop = engine::newImage(r, "Craps/img/craps_homescreen_bg.png", 1140, 720, 0, 0);
   backdrop->name = "helpBackdrop";
   // Opaque: touches stop here, never reaching the table.

@@ -84,14 +84,18 @@ void CrapsScreen::drawTable() {
   table_->xScale = table_->yScale = k;
   engine::Group& t = *table_;
 
-  auto backdrop = engine::newRect(t, 0, 0, g().h / k + 8, g().w / k + 8, kBackdrop);
+  // The felt stretches to the screen's edges; the print keeps its size.
+  const double screenW = g().h / k + 8, screenH = g().w / k + 8;
+  auto backdrop = engine::newRect(t, 0, 0, screenW, screenH, kBackdrop);
   backdrop->name = "backdrop";
   backdrop->hitTestable = false;
-  for (const char* art : {"Craps/bg_1140by720.png", "Craps/layer0.png"}) {
-    auto image = engine::newImage(t, art, L::kArtW, L::kArtH, 0, 0);
-    image->name = "felt";
-    image->hitTestable = false;
-  }
+  auto felt = engine::newImage(t, "Craps/bg_1140by720.png", std::max(L::kArtW, screenW),
+                               std::max(L::kArtH, screenH), 0, 0);
+  felt->name = "felt";
+  felt->hitTestable = false;
+  auto print = engine::newImage(t, "Craps/layer0.png", L::kArtW, L::kArtH, 0, 0);
+  print->name = "print";
+  print->hitTestable = false;
   drawAreas();
 
   for (int i = 0; i < kBetCount; ++i) {
