@@ -1,7 +1,8 @@
 // One frame of the craps table while the dice roll, with 40 chips on the
 // layout (every position and ten travelled come and don't-come points): the
-// loop's 17 ms and the whole sideways screen drawn by the SDL painter on the
-// software renderer at 640 x 1140, textures already made.
+// loop's 17 ms and the whole screen drawn by the SDL painter on the software
+// renderer, turned upright into a 1140 x 640 landscape frame as the desktop
+// shows it, textures already made.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include "backend/headless/headless_audio.h"
 #include "backend/headless/headless_platform.h"
 #include "backend/sdl/font.h"
+#include "backend/sdl/letterbox.h"
 #include "backend/sdl/painter.h"
 #include "backend/sdl/sdl_handles.h"
 #include "engine/random.h"
@@ -141,7 +143,8 @@ int chipsShown(const engine::DisplayObject& o) {
 void BM_CrapsFrameDiceRolling(benchmark::State& state) {
   Table t;
   backend::sdl::SurfacePtr target(
-      SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
+      SDL_CreateRGBSurfaceWithFormat(0, kH, kW, 32, SDL_PIXELFORMAT_ARGB8888));
+  const backend::sdl::Letterbox box = backend::sdl::fitContent(kH, kW, kW, kH, true);
   backend::sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
   {
     backend::sdl::Painter painter(renderer.get(), t.fonts, t.rt.resources);
@@ -156,7 +159,7 @@ void BM_CrapsFrameDiceRolling(benchmark::State& state) {
       t.rt.advance(17);
       SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
       SDL_RenderClear(renderer.get());
-      painter.draw(t.rt.stage.root(), {}, 1);
+      painter.draw(t.rt.stage.root(), box.contentToPixels, box.scale);
       SDL_RenderPresent(renderer.get());
       benchmark::DoNotOptimize(target->pixels);
     }

@@ -16,7 +16,6 @@ namespace L = layout;
 const engine::Color kCream = engine::Color::hex(0xFFF6E0);
 const engine::Color kGold = engine::Color::hex(0xE3B341);
 const engine::Color kInk = engine::Color::hex(0x16181C);
-const engine::Color kBackdrop = engine::Color::hex(0x05261A);
 constexpr const char* kBoldFont = "system-bold";
 constexpr const char* kNotSaved = "Your credits could not be saved. Please try again.";
 
@@ -84,13 +83,10 @@ void CrapsScreen::drawTable() {
   table_->xScale = table_->yScale = k;
   engine::Group& t = *table_;
 
-  // The felt stretches to the screen's edges; the print keeps its size.
-  const double screenW = g().h / k + 8, screenH = g().w / k + 8;
-  auto backdrop = engine::newRect(t, 0, 0, screenW, screenH, kBackdrop);
-  backdrop->name = "backdrop";
-  backdrop->hitTestable = false;
-  auto felt = engine::newImage(t, "Craps/bg_1140by720.png", std::max(L::kArtW, screenW),
-                               std::max(L::kArtH, screenH), 0, 0);
+  // The felt reaches the screen's edges (stretched only on screens taller
+  // than the art); the print keeps its size.
+  auto felt = engine::newImage(t, "Craps/bg_1140by720.png", std::max(L::kArtW, g().h / k),
+                               std::max(L::kArtH, g().w / k), 0, 0);
   felt->name = "felt";
   felt->hitTestable = false;
   auto print = engine::newImage(t, "Craps/layer0.png", L::kArtW, L::kArtH, 0, 0);
