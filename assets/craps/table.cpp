@@ -71,7 +71,7 @@ void numberRow(cairo_t* cr) {
             n == 6   ? "SIX"
             : n == 9 ? "NINE"
                      : std::to_string(n),
-            kLabelFont, word ? 21 : 40, numeral.x, numeral.y, palette::kCream);
+            kLabelFont, word ? 20 : numeral.size, numeral.x, numeral.y, palette::kCream);
   }
 }
 

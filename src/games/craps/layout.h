@@ -141,7 +141,8 @@ inline constexpr Spot chipSpot(Bet b) {
   }
 }
 // The come-point chip lies below and left in the number box, the
-// don't-come-point chip above and left; the ON puck covers the numeral.
+// don't-come-point chip above and left; the ON puck sits in the top right
+// corner, over the numeral's shoulder.
 inline constexpr double kPointChip = 36;
 inline constexpr Spot comePointSpot(int number) {
   const Area a = numberBox(boxIndex(number));
@@ -153,7 +154,11 @@ inline constexpr Spot dontComePointSpot(int number) {
 }
 inline constexpr Spot numeralSpot(int number) {
   const Area a = numberBox(boxIndex(number));
-  return {a.cx() + 14, a.cy(), 40};
+  return {a.cx() + 12, a.cy() + 12, 36};
+}
+inline constexpr Spot puckSpot(int number) {
+  const Area a = numberBox(boxIndex(number));
+  return {a.x1() - 22, a.y0 + 20, 45};
 }
 
 // A name for each position without spaces, for the screen's objects.

@@ -142,7 +142,7 @@ void CrapsScreen::movePuck() {
   const TableState& t = game_->table();
   puck_->visible = t.phase == Phase::Point;
   if (!puck_->visible) return;
-  const L::Spot at = L::numeralSpot(t.point);
+  const L::Spot at = L::puckSpot(t.point);
   puck_->x = at.x;
   puck_->y = at.y;
 }

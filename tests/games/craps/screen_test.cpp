@@ -184,7 +184,9 @@ TEST_F(CrapsScreen, AWholeGameStepByStep) {
   EXPECT_FALSE(shown("on"));
   h.advance(200);  // 1005 ms
   ASSERT_TRUE(shown("on"));
-  EXPECT_NEAR(centre("on").x, centre("numberbox8").x, 1);  // level with the 8 box
+  // On the 8 box.
+  const auto* box = object("numberbox8");
+  EXPECT_TRUE(box->hit(centre("on")));
   EXPECT_FALSE(shown("wonlabel"));
   h.advance(200);  // 1205 ms: "You won:" 50
   EXPECT_TRUE(shown("wonlabel"));
