@@ -6,6 +6,7 @@
 #include "games/bingo/screen.h"
 #include "games/blackjack/screen.h"
 #include "games/craps/screen.h"
+#include "games/roulette/screen.h"
 #include "games/slot/screen.h"
 
 namespace games {
@@ -17,6 +18,7 @@ void registerGames(app::App& app) {
   blackjack::registerBlackjack(app);
   bingo::registerBingo(app);
   craps::registerCraps(app);
+  roulette::registerRoulette(app);
 }
 
 }  // namespace games
