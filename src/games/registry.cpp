@@ -6,6 +6,7 @@
 #include "games/baccarat/screen.h"
 #include "games/bingo/screen.h"
 #include "games/blackjack/screen.h"
+#include "games/craps/screen.h"
 #include "games/roulette/screen.h"
 #include "games/slot/screen.h"
 
@@ -18,6 +19,7 @@ void registerGames(app::App& app) {
   blackjack::registerBlackjack(app);
   baccarat::registerBaccarat(app);
   bingo::registerBingo(app);
+  craps::registerCraps(app);
   roulette::registerRoulette(app);
 }
 
