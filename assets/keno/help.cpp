@@ -28,16 +28,16 @@ const char* const kRules[] = {
     "own spots, so it catches at least one of them.",
 };
 
-constexpr double kLeft = -455, kRulesW = 405;
-constexpr double kTableLeft = -10, kTableTop = -215;
-constexpr double kCatchColW = 66, kColW = 50, kRowH = 40;
+constexpr double kLeft = -455, kRulesW = 390;
+constexpr double kTableLeft = -25, kTableTop = -200;
+constexpr double kCatchColW = 52, kColW = 47, kRowH = 40;
 
 void rules(cairo_t* cr) {
   TextStyle body;
   body.align = Align::Left;
   body.maxWidth = kRulesW;
   body.lineSpacing = 1.05;
-  double y = -205;
+  double y = -215;
   for (const char* r : kRules) {
     const Box size = measureText(cr, r, kBodyFont, 15, body);
     cairo_arc(cr, kLeft + 5, y + 9, 3.5, 0, 6.283185307179586);
@@ -99,7 +99,7 @@ ASSET_GENERATOR(kenoHelp) {
             TextStyle title;
             title.shadow = 2;
             title.outline = 1.5;
-            text(cr, "HOW TO PLAY KENO", kLabelFont, 34, 0, -272, palette::kGold, title);
+            text(cr, "HOW TO PLAY KENO", kLabelFont, 34, 0, -284, palette::kGold, title);
             rules(cr);
             payTable(cr);
           });

@@ -56,7 +56,7 @@ inline constexpr double kPayCatchX = kPayX - 45, kPayAmountRight = kPayX + 72;
 
 // Below the board: the spots count, the prompt and the catch count.
 inline constexpr double kInfoY = 214;
-inline constexpr double kSpotsX = -390, kPromptX = kBoardX, kCatchX = 258;
+inline constexpr double kSpotsX = -390, kPromptX = -62, kCatchX = 258;
 // Each count's panel: its caption on the left, the number on the right.
 inline constexpr double kInfoPanelW = 124, kInfoPanelH = 44, kInfoValueDx = 34;
 
