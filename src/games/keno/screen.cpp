@@ -53,7 +53,7 @@ void KenoScreen::build() {
   buildPayTable();
   buildBoard();
   balls_ = engine::newGroup(*root_);
-  balls_->name = "balls";
+  balls_->name = "tubeBalls";
   tube_ = engine::newImage(*root_, "Keno/imgkeno/1/cylinder.png", layout::kTubeW, layout::kTubeH,
                            lx(layout::kTubeX), ly(layout::kTubeY));
   tube_->name = "tube";
