@@ -59,6 +59,11 @@ SDL_Texture* ImageCache::get(const std::string& name) {
 SDL_Texture* ImageCache::load(const std::string& path) {
   if (unreadable_.count(path)) return nullptr;
   SurfacePtr surface(IMG_Load(path.c_str()));
+  // Opaque pictures load as 24-bit RGB, which the software renderer blends
+  // through its slowest generic path; in 32-bit ARGB they take the fast one.
+  if (surface && !surface->format->Amask) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  }
   TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
   if (!texture) {
     std::cerr << "picture: cannot load " << path << ": " << SDL_GetError() << "\n";

@@ -143,6 +143,7 @@ bool KenoScreen::clearFinishedDraw() {
 }
 
 void KenoScreen::pressStart() {
+  if (leaving_) return;
   playSound1();
   clearFinishedDraw();
   const Start r = game_->playfn();
@@ -166,6 +167,7 @@ void KenoScreen::pressStart() {
 }
 
 void KenoScreen::pressBet() {
+  if (leaving_) return;
   playSound1();
   if (quitOpen_) return;
   clearFinishedDraw();
@@ -175,6 +177,7 @@ void KenoScreen::pressBet() {
 }
 
 void KenoScreen::pressErase() {
+  if (leaving_) return;
   playSound1();
   if (quitOpen_) return;
   clearFinishedDraw();
@@ -186,6 +189,7 @@ void KenoScreen::pressErase() {
 }
 
 void KenoScreen::pressQuickPick() {
+  if (leaving_) return;
   playSound1();
   if (quitOpen_) return;
   clearFinishedDraw();
@@ -197,7 +201,7 @@ void KenoScreen::pressQuickPick() {
 }
 
 void KenoScreen::pressCell(int n) {
-  if (quitOpen_ || game_->kenoState() == KenoState::Busy) return;
+  if (leaving_ || quitOpen_ || game_->kenoState() == KenoState::Busy) return;
   clearFinishedDraw();
   playSound1();
   if (game_->toggleSpot(n) == Toggle::Refused) {
@@ -208,6 +212,9 @@ void KenoScreen::pressCell(int n) {
 }
 
 void KenoScreen::goHome() {
+  // The fade away takes 500 ms; the table is still there to tap meanwhile.
+  if (leaving_) return;
+  leaving_ = true;
   playSound1();
   app().sounds.updateScorefn();
   leave();
@@ -230,6 +237,7 @@ void KenoScreen::onBackKey() {
 }
 
 void KenoScreen::openKenoHelp() {
+  if (leaving_) return;
   playSound1();
   if (rt().scenes.overlay()) return;
   openHelp(kHelpName);

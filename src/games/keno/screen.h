@@ -109,6 +109,7 @@ class KenoScreen final : public app::GameScreen {
   int sound1_ = 0;
   bool soundOn_ = false;
   bool quitOpen_ = false;
+  bool leaving_ = false;
   bool resultShown_ = false;
   int resultRow_ = 0;  // the catches of a won draw whose row is lit; 0 for none
   bool notSavedOpen_ = false;
