@@ -7,6 +7,7 @@
 #include "common/style.h"
 #include "games/keno/paytable.h"
 #include "games/keno/screen_layout.h"
+#include "keno/paper.h"
 
 namespace assets::keno {
 
@@ -51,13 +52,7 @@ void rules(cairo_t* cr) {
 void payTable(cairo_t* cr) {
   const double width = kCatchColW + 9 * kColW;
   const Box card{kTableLeft - 12, kTableTop - 48, width + 24, 11 * kRowH + 60};
-  dropShadow(cr, card, 0, 2, 4, hex(0x000000, 0.5), [&](cairo_t* c) {
-    roundedRect(c, card, 14);
-    cairo_fill(c);
-  });
-  roundedRect(cr, card, 14);
-  fillVertical(cr, card.y, card.y + card.h, hex(0xFBF1D6), hex(0xE9D3A0));
-  goldTrim(cr, card, 14, 3);
+  payCard(cr, card);
   const Colour ink = hex(0x2A1E0C), head = palette::kRedDark;
   text(cr, "SPOTS MARKED", kBodyBoldFont, 13, kTableLeft + kCatchColW + 4.5 * kColW, kTableTop - 30,
        head);

@@ -8,6 +8,7 @@
 #include "common/gen.h"
 #include "common/style.h"
 #include "games/keno/screen_layout.h"
+#include "keno/paper.h"
 
 namespace assets::keno {
 
@@ -63,16 +64,10 @@ void board(cairo_t* cr) {
   panel(cr, b, 16);
 }
 
-void payCard(cairo_t* cr) {
+void payTable(cairo_t* cr) {
   using namespace layout;
   const Box b{kPayX - kPayW / 2, kPayTop - 8, kPayW, kPayH + 16};
-  dropShadow(cr, b, 0, 2, 4, hex(0x000000, 0.5), [&](cairo_t* c) {
-    roundedRect(c, b, 14);
-    cairo_fill(c);
-  });
-  roundedRect(cr, b, 14);
-  fillVertical(cr, b.y, b.y + b.h, hex(0xFBF1D6), hex(0xE9D3A0));
-  goldTrim(cr, b, 14, 3);
+  payCard(cr, b);
   TextStyle title;
   title.maxWidth = kPayW - 20;
   title.shrinkToFit = true;
@@ -140,7 +135,7 @@ ASSET_GENERATOR(kenoContents) {
             buttonRail(cr);
             figures(cr);
             board(cr);
-            payCard(cr);
+            payTable(cr);
             counts(cr);
             tubeRecess(cr);
           });
