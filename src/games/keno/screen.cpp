@@ -216,7 +216,6 @@ void KenoScreen::goHome() {
   if (leaving_) return;
   leaving_ = true;
   playSound1();
-  app().sounds.updateScorefn();
   leave();
 }
 
@@ -225,6 +224,13 @@ void KenoScreen::onLeave() {
   // still running is dropped, and the bet was never taken.
   scope().cancel();
   game_->saveOwed();
+  app().sounds.updateScorefn();
+}
+
+void KenoScreen::exit() {
+  GameScreen::exit();
+  // However the screen goes, a result the store refused gets one more try.
+  if (game_) game_->saveOwed();
 }
 
 void KenoScreen::onBackKey() {

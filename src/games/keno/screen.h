@@ -29,6 +29,7 @@ class KenoScreen final : public app::GameScreen {
   static constexpr engine::Ms kLossRefreshMs = 100;
 
   void enter() override;
+  void exit() override;
   void overlayEnded(const std::string& overlay) override;
   void creditsArrived(double amount) override;
 
