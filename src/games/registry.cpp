@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/app.h"
+#include "games/bingo/screen.h"
 #include "games/blackjack/screen.h"
 #include "games/keno/screen.h"
 #include "games/slot/screen.h"
@@ -14,6 +15,7 @@ void registerGames(app::App& app) {
   app.rt.scenes.registerScene(slot::SlotScreen::kName,
                               [&app] { return std::make_unique<slot::SlotScreen>(app); });
   blackjack::registerBlackjack(app);
+  bingo::registerBingo(app);
   keno::registerKeno(app);
 }
 
