@@ -7,6 +7,7 @@
 #include "games/bingo/screen.h"
 #include "games/blackjack/screen.h"
 #include "games/craps/screen.h"
+#include "games/keno/screen.h"
 #include "games/roulette/screen.h"
 #include "games/slot/screen.h"
 
@@ -21,6 +22,7 @@ void registerGames(app::App& app) {
   bingo::registerBingo(app);
   craps::registerCraps(app);
   roulette::registerRoulette(app);
+  keno::registerKeno(app);
 }
 
 }  // namespace games

@@ -46,12 +46,14 @@ TEST(GameFrame, BackAsksTheGamesQuestionAndMenuAsksNothing) {
   EXPECT_TRUE(h.cmd("key menu up")["consumed"].get<bool>());
   EXPECT_TRUE(h.cmd("alert")["alert"].is_null());
   EXPECT_TRUE(h.cmd("key back up")["consumed"].get<bool>());
+  h.advance(100);  // Keno asks 100 ms after the release
   auto a = h.cmd("alert")["alert"];
   ASSERT_FALSE(a.is_null());
-  h.ok("answer No");
+  h.ok("answer Cancel");
   EXPECT_EQ(h.scene(), "Keno.keno1");
   h.cmd("key back up");
-  h.ok("answer Yes");
+  h.advance(100);
+  h.ok("answer OK");
   EXPECT_EQ(h.scene(), "homescreen");
 }
 
@@ -93,7 +95,8 @@ TEST(GameFrame, FromOneSidewaysTableToAnotherTheFrameStaysTurned) {
   h.rt.scenes.gotoScene("Test.sideways2");
   EXPECT_TRUE(h.rt.sideways);
   h.cmd("key back up");
-  ASSERT_TRUE(h.ok("answer Yes"));
+  h.advance(100);
+  ASSERT_TRUE(h.ok("answer OK"));
   EXPECT_FALSE(h.rt.sideways);
 }
 
