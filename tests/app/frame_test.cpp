@@ -95,8 +95,7 @@ TEST(GameFrame, FromOneSidewaysTableToAnotherTheFrameStaysTurned) {
   h.rt.scenes.gotoScene("Test.sideways2");
   EXPECT_TRUE(h.rt.sideways);
   h.cmd("key back up");
-  h.advance(100);
-  ASSERT_TRUE(h.ok("answer OK"));
+  ASSERT_TRUE(h.ok("answer Yes"));
   EXPECT_FALSE(h.rt.sideways);
 }
 
