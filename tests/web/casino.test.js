@@ -115,19 +115,21 @@ test('the web build', {timeout: 240000}, async (t) => {
     assert.equal(view.turned, true);
     // The area is now landscape: the content's height runs across.
     assert.ok(view.area[2] > view.area[3]);
-    // Turned upright: the note under the emblem sits in the middle of the
-    // page's width, below its middle, and the emblem is drawn.
-    const note = await c.object('note');
-    const p = await c.toPage(note.x, note.y);
-    assert.ok(Math.abs(p.x - 422) < 40 && p.y > 250, `the note at (${p.x}, ${p.y})`);
-    const emblem = await c.object('emblem');
-    assert.ok(await c.drawnAt(emblem.x, emblem.y));
-    // The phone's back key leaves the table as on the desktop.
-    await c.page.keyboard.press('Escape');
-    await c.advance(300);
-    assert.ok((await c.cmd('alert')).alert, 'the table asks before leaving');
-    await c.cmd('answer Yes');
+    // Turned upright: the table's back button reads at the top right of the
+    // landscape page, and a touch there reaches it through the turn.
+    const back = await c.showing('Craps/img/back_off.png');
+    const p = await c.toPage(back.x, back.y);
+    assert.ok(p.x > 633 && p.y < 100, `the back button at (${p.x}, ${p.y})`);
+    const felt = await c.object('felt');
+    assert.equal(felt.rotation, -90, 'the table is composed sideways');
+    assert.ok(await c.drawnAtPage(422, 195), 'the table is drawn');
+    await c.tapAt(back.x, back.y);
+    await c.advance(500);
+    const ask = await c.cmd('alert');
+    assert.ok(ask.alert, 'the table asks before leaving');
+    await c.cmd(`answer ${ask.buttons.includes('OK') ? 'OK' : 'Yes'}`);
     await c.advance(1500);
+    assert.equal(await c.scene(), 'homescreen');
     await c.page.setViewportSize({width: 390, height: 844});
     await c.frame();
   });
