@@ -3,9 +3,33 @@
 // games' rules are tested in the native suite; here the browser must reach
 // the very same results.
 'use strict';
+const fs = require('fs');
+const http = require('http');
+const path = require('path');
 const test = require('node:test');
 const assert = require('node:assert/strict');
-const {Casino, native} = require('./harness.js');
+const {Casino, native, SITE} = require('./harness.js');
+
+// A featured-app server on another origin: the record, its two pictures and
+// a picture too large to take.
+function featuredServer() {
+  const png = fs.readFileSync(path.join(SITE, 'res/home/gameicon3.png'));
+  const server = http.createServer((req, res) => {
+    const base = `http://127.0.0.1:${server.address().port}/`;
+    const cors = {'Access-Control-Allow-Origin': '*'};
+    if (req.url === '/featured/0' || req.url === '/featured/1') {
+      res.writeHead(200, {...cors, 'Content-Type': 'application/json'});
+      res.end(JSON.stringify({name: 'Blackjack', Android: 'com.casino.blackjack', iPhone: '583016295',
+                              description: 'Play it', icon: base + 'icon.png', banner: base + 'banner.png'}));
+    } else if (req.url === '/icon.png' || req.url === '/banner.png') {
+      res.writeHead(200, {...cors, 'Content-Type': 'image/png', 'Content-Length': png.length});
+      res.end(png);
+    } else {
+      res.writeHead(404, cors).end();
+    }
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
 
 const STORE_KEY = 'casino-collection/store';
 
@@ -173,6 +197,26 @@ test('the web build', {timeout: 240000}, async (t) => {
     assert.equal(await c.scene(), 'Bingo.game');
     const sounds = (await c.cmd('sounds')).sounds.map((s) => s.sound);
     assert.ok(sounds.includes('sounds/click.mp3'), sounds.join());
+  });
+
+  await t.test('the featured app\'s pictures come over fetch and stay for the next visit', async () => {
+    const server = await featuredServer();
+    try {
+      const base = `http://127.0.0.1:${server.address().port}/`;
+      await c.page.evaluate((k) => localStorage.removeItem(k), STORE_KEY);
+      await c.open('featured-server=' + encodeURIComponent(base));
+      const documents = () => c.page.evaluate(() => {
+        try { return FS.readdir('/data/Documents').filter((n) => n[0] !== '.').sort(); } catch (e) { return []; }
+      });
+      for (let i = 0; i < 100 && (await documents()).length < 2; ++i) await c.advance(100);
+      assert.deepEqual(await documents(), ['banner.png', 'icon.png']);
+      assert.equal(JSON.parse((await c.store()).dailyApp).name, 'Blackjack');
+      await c.page.waitForTimeout(1000);  // the folder goes back to IndexedDB
+      await c.reload();
+      assert.deepEqual(await documents(), ['banner.png', 'icon.png']);
+    } finally {
+      server.close();
+    }
   });
 
   await t.test('a second visit starts without the network', async () => {

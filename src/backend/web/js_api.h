@@ -45,6 +45,7 @@ void casino_storage_remove(const char* key) noexcept;
 
 void casino_fetch(int id, const char* url, double maxBytes, double timeoutMs) noexcept;
 void casino_fetch_cancel(int id) noexcept;
+void casino_documents_changed() noexcept;
 
 int casino_open_url(const char* url) noexcept;
 void casino_input_attach() noexcept;

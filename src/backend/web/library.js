@@ -551,6 +551,19 @@ var LibraryCasino = {
     });
   },
 
+  // A downloaded picture was written: the documents folder goes back to
+  // IndexedDB once the app has checked and renamed it.
+  casino_documents_changed__deps: ['$CASINO'],
+  casino_documents_changed: function() {
+    if (CASINO.syncTimer || typeof IDBFS === 'undefined') return;
+    CASINO.syncTimer = setTimeout(function() {
+      CASINO.syncTimer = 0;
+      FS.syncfs(false, function(err) {
+        if (err) console.warn('documents: cannot save the pictures (' + err + ')');
+      });
+    }, 500);
+  },
+
   casino_fetch_cancel__deps: ['$CASINO'],
   casino_fetch_cancel: function(id) {
     var abort = CASINO.fetches[id];

@@ -34,8 +34,8 @@ set(web_library ${CMAKE_SOURCE_DIR}/src/backend/web/library.js)
 target_link_options(casino_web PRIVATE
   -fexceptions -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=16777216
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free,_casino_pointer,_casino_key,_casino_visibility,_casino_automation
-  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS,addRunDependency,removeRunDependency
-  --js-library ${web_library})
+  -sEXPORTED_RUNTIME_METHODS=ccall,UTF8ToString,FS,IDBFS,addRunDependency,removeRunDependency
+  -lidbfs.js --js-library ${web_library})
 set_property(TARGET casino_web APPEND PROPERTY LINK_DEPENDS ${web_library})
 
 # The page, its manifest, the service worker, the fonts and the art.

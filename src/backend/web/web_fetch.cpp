@@ -81,6 +81,7 @@ class HttpFetcher::Transport {
       out.close();
       if (out) {
         r.ok = true;
+        casino_documents_changed();
       } else {
         r.error = "cannot write " + file.string();
         std::error_code ec;
