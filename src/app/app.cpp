@@ -14,6 +14,16 @@ const char* const kTileScenes[] = {
     "DeucesWild.gamedeal", "Craps.craps",        "Keno.keno1"};
 }  // namespace
 
+engine::SystemInfo systemInfo(const LaunchOptions& l) {
+  engine::SystemInfo s;
+  s.platformName = l.platformName;
+  s.model = l.model;
+  s.packageName = l.packageName;
+  s.pixelWidth = l.pixelWidth;
+  s.pixelHeight = l.pixelHeight;
+  return s;
+}
+
 const char* sceneForTile(int id) {
   return id >= 1 && id <= 9 ? kTileScenes[id - 1] : "";
 }

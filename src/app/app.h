@@ -27,6 +27,9 @@ struct LaunchOptions {
   services::PictureValidator pictureValidator;
 };
 
+// The platform's facts as the launcher found them.
+engine::SystemInfo systemInfo(const LaunchOptions& l);
+
 // The running app: shared state, the services bound to their names, the
 // audio cues, and the screens.
 class App {

@@ -137,16 +137,6 @@ app::LaunchOptions launchOptions(const Options& o) {
   return l;
 }
 
-engine::SystemInfo systemInfo(const app::LaunchOptions& l) {
-  engine::SystemInfo s;
-  s.platformName = l.platformName;
-  s.model = l.model;
-  s.packageName = l.packageName;
-  s.pixelWidth = l.pixelWidth;
-  s.pixelHeight = l.pixelHeight;
-  return s;
-}
-
 // Start-up writes the first-start values; a store that refuses them is told
 // plainly instead of ending in an uncaught error.
 bool startApp(app::App& application) {
@@ -164,7 +154,7 @@ int runAutomation(const Options& o, std::unique_ptr<engine::SaveStore> store) {
   const app::ContentArea area =
       app::contentAreaFor(launch.model, launch.pixelWidth, launch.pixelHeight);
   backend::headless::RecordingAudio audio;
-  backend::headless::RecordingPlatform platform(systemInfo(launch));
+  backend::headless::RecordingPlatform platform(app::systemInfo(launch));
   backend::sdl::FontBook fonts;
   engine::setTextMeasurer(&fonts);
   engine::Runtime rt(std::move(store), audio, platform, area.w, area.h);
@@ -207,7 +197,7 @@ int runWindow(const Options& o, std::unique_ptr<engine::SaveStore> store) {
       app::contentAreaFor(launch.model, launch.pixelWidth, launch.pixelHeight);
   engine::Resources sounds(o.resDir);
   backend::sdl::SdlAudio audio(sounds);
-  backend::sdl::SdlPlatform platform(systemInfo(launch));
+  backend::sdl::SdlPlatform platform(app::systemInfo(launch));
   backend::sdl::FontBook fonts;
   engine::setTextMeasurer(&fonts);
   int result = 0;

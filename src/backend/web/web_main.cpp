@@ -94,23 +94,13 @@ Page readPage() {
   return p;
 }
 
-engine::SystemInfo systemInfo(const app::LaunchOptions& l) {
-  engine::SystemInfo s;
-  s.platformName = l.platformName;
-  s.model = l.model;
-  s.packageName = l.packageName;
-  s.pixelWidth = l.pixelWidth;
-  s.pixelHeight = l.pixelHeight;
-  return s;
-}
-
 // Everything the page keeps alive between frames.
 struct WebApp {
   explicit WebApp(Page page)
       : automation(page.automation),
         sounds(kResRoot),
         audio(sounds),
-        platform(systemInfo(page.launch), page.automation),
+        platform(app::systemInfo(page.launch), page.automation),
         area(app::contentAreaFor(page.launch.model, page.launch.pixelWidth,
                                  page.launch.pixelHeight)),
         rt(openStore(), audio, platform, area.w, area.h),
