@@ -99,10 +99,11 @@ async function frameRate(c, ms) {
   await c.open(process.argv[2] ? 'resolution=' + process.argv[2] : '');
   await c.advance(1700);
   const cdp = await c.cdp();
-  await cdp.send('Emulation.setCPUThrottlingRate', {rate: 4});
+  const rate = Number(process.env.THROTTLE || 4);  // THROTTLE=1 for an unslowed reference
+  await cdp.send('Emulation.setCPUThrottlingRate', {rate});
   await cdp.send('Performance.enable');
   await c.cmd('clock real');
-  report.throttled4x = {};
+  report.throttled4x = {rate};
   report.throttled4x.homeStill = await frameRate(c, 2000);
   // The strip of tiles in motion.
   const swipe = c.swipe(560, 700, 100, 700, 6);

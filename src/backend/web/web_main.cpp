@@ -1,8 +1,12 @@
 // The casino in a browser page: the same app on the canvas, with the page's
 // touches, keys, sound and storage. Page options come from the address:
-// ?device=NAME (as --device), ?clock=SECONDS, ?featured-server=URL, and
-// ?automation, which stops the real clock and answers the automation
-// protocol through casino_automation() for the browser tests.
+// ?device=NAME (as --device), ?resolution=SHARE (the canvas's share of the
+// device's pixels to start with, 0.2 to 1) and, for the browser tests,
+// ?automation, which
+// stops the real clock and answers the automation protocol through
+// casino_automation(). Only with it do ?clock=SECONDS and
+// ?featured-server=URL count: a link someone else made must not set the
+// player's clock or send the page to another featured-app server.
 
 #include <emscripten.h>
 
@@ -76,6 +80,9 @@ Page readPage() {
       std::cerr << "casino: unknown device " << *name << "; using this browser's\n";
     }
   }
+  p.launch.documentsDir = std::string(kDataDir) + "/Documents";
+  if (const auto r = pageValue("resolution")) p.resolution = std::atof(r->c_str());
+  if (!p.automation) return p;
   if (const auto c = pageValue("clock")) {
     char* end = nullptr;
     const long long s = std::strtoll(c->c_str(), &end, 10);
@@ -89,8 +96,6 @@ Page readPage() {
       std::cerr << "casino: featured-server takes an http or https address\n";
     }
   }
-  p.launch.documentsDir = std::string(kDataDir) + "/Documents";
-  if (const auto r = pageValue("resolution")) p.resolution = std::atof(r->c_str());
   return p;
 }
 

@@ -90,7 +90,7 @@ TextStorage TextStorage::local() {
 
 WebStore::Opened WebStore::open(TextStorage storage, std::int64_t nowSeconds) {
   Opened o;
-  o.store.reset(new WebStore(std::move(storage)));
+  o.store = std::make_unique<WebStore>(Token{}, std::move(storage));
   auto& s = *o.store;
   const auto text = s.storage_.get(kKey);
   if (!text) return o;

@@ -42,7 +42,15 @@ class WebStore final : public engine::SaveStore {
   TextStorage& storage() { return storage_; }
 
  private:
-  explicit WebStore(TextStorage storage) : storage_(std::move(storage)) {}
+  // Only open() can name this, so only open() builds a store.
+  struct Token {
+    explicit Token() = default;
+  };
+
+ public:
+  WebStore(Token, TextStorage storage) : storage_(std::move(storage)) {}
+
+ private:
   std::string encode(const std::map<std::string, engine::Value>& values) const;
 
   TextStorage storage_;
