@@ -5,6 +5,7 @@
 #include "app/app.h"
 #include "games/blackjack/screen.h"
 #include "games/slot/screen.h"
+#include "games/videopoker/screens.h"
 
 namespace games {
 
@@ -13,6 +14,7 @@ void registerGames(app::App& app) {
   app.rt.scenes.registerScene(slot::SlotScreen::kName,
                               [&app] { return std::make_unique<slot::SlotScreen>(app); });
   blackjack::registerBlackjack(app);
+  videopoker::registerVideoPoker(app);
 }
 
 }  // namespace games
