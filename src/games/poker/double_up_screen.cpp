@@ -205,13 +205,13 @@ void DoubleUpScreen::answer(bool again) {
       return;
     }
   }
-  // The answer may come from inside the offer's own button: let go of it last.
-  auto closing = std::move(offer_);
+  offer_.reset();
   stopPulse(pulse_, *cards_[chosen_ - 2]);
   if (!again) {
     texts_.winPaid->setText(look_.clearsBet ? "0" : "");
     texts_.bet->setText("0");
     texts_.balance->setText(app::formatAmount(engine::getNumber(store(), "cs")));
+    // The deal screen is built and this one discarded now: nothing after this.
     rt().scenes.gotoScene(look_.dealScene);
     return;
   }

@@ -9,6 +9,7 @@
 #include "games/blackjack/card_numbers.h"
 
 #include <algorithm>
+#include <deque>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -19,6 +20,28 @@
 #include "support/failable_store.h"
 
 namespace testing_support {
+
+// Hands out the queued values; once they run out it counts up through the
+// range, so a machine drawing distinct cards is never stuck waiting for a
+// new one.
+class CardDraws final : public engine::Random {
+ public:
+  void push(int v) { queue_.push_back(v); }
+  void seed(std::uint64_t) override { ++seeds; }
+  int range(int lo, int hi) override {
+    if (!queue_.empty()) {
+      const int v = queue_.front();
+      queue_.pop_front();
+      return std::clamp(v, lo, hi);
+    }
+    return lo + (counter_++ % (hi - lo + 1));
+  }
+  int seeds = 0;
+
+ private:
+  std::deque<int> queue_;
+  int counter_ = 0;
+};
 
 class PokerTable : public ::testing::Test {
  protected:
@@ -103,7 +126,7 @@ class PokerTable : public ::testing::Test {
 
   AppHarness h;
   FailableStore* store = nullptr;
-  engine::ScriptedRandom draws;
+  CardDraws draws;
 };
 
 }  // namespace testing_support
