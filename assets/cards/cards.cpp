@@ -35,7 +35,6 @@ void writeBack(const std::string& path, const BackColours& colours) {
   picture(path, kCardW, kCardH, [&colours](cairo_t* cr, double, double) { drawBack(cr, colours); });
 }
 
-
 ASSET_GENERATOR(cardFaces) {
   writeFaces("images/");
 }

@@ -16,8 +16,7 @@ void glassPanel(cairo_t* cr, const Box& b, double radius, Colour tint, double tr
     cairo_fill(c);
   });
   roundedRect(cr, b, radius);
-  setVertical(cr, b.y, b.y + b.h,
-              {{0, lighter(tint, 0.10)}, {0.5, tint}, {1, darker(tint, 0.35)}});
+  setVertical(cr, b.y, b.y + b.h, {{0, lighter(tint, 0.10)}, {0.5, tint}, {1, darker(tint, 0.35)}});
   cairo_fill(cr);
   if (trim > 0) goldTrim(cr, b, radius, trim);
 }
@@ -40,8 +39,8 @@ void drawFelt(cairo_t* cr, double w, double h, const MachineStyle& style) {
   felt(cr, w, h, style.feltLight, style.feltDark);
 }
 
-void drawTablePrint(cairo_t* cr, const MachineStyle&, double cardW, double cardH,
-                    double step, double cardsY) {
+void drawTablePrint(cairo_t* cr, const MachineStyle&, double cardW, double cardH, double step,
+                    double cardsY) {
   const double cx = kTableW / 2, cy = kTableH / 2 + cardsY;
   // The bed: a sunken panel under the five cards, framed in gold.
   const Box bed{cx - 2 * step - cardW / 2 - 22, cy - cardH / 2 - 18, 4 * step + cardW + 44,
@@ -123,12 +122,11 @@ void writeButtons(const MachineStyle& style) {
          ButtonShape::Pill);
   button(B + "drawbutton.png", B + "drawbutton_on.png", 200, 72, "DRAW", palette::kOrange,
          ButtonShape::Pill);
-  button(B + "repeatbutton.png", B + "repeatbutton_on.png", 200, 72, "REPEAT BET",
-         palette::kTeal, ButtonShape::Pill);
+  button(B + "repeatbutton.png", B + "repeatbutton_on.png", 200, 72, "REPEAT BET", palette::kTeal,
+         ButtonShape::Pill);
   button(B + "paytablebutton.png", B + "paytablebutton_on.png", 180, 62, "PAY TABLE",
          palette::kPurple, ButtonShape::Pill);
-  button(B + "bet_off.png", B + "bet_on.png", 140, 64, "BET 10", palette::kBlue,
-         ButtonShape::Pill);
+  button(B + "bet_off.png", B + "bet_on.png", 140, 64, "BET 10", palette::kBlue, ButtonShape::Pill);
   button(B + "betmax_off.png", B + "betmax_on.png", 140, 64, "BET MAX", palette::kRed,
          ButtonShape::Pill);
   button(B + "yes_off.png", B + "yes_on.png", 130, 66, "YES", palette::kGreen, ButtonShape::Pill);
@@ -182,8 +180,8 @@ void drawSheet(cairo_t* cr, double w, double h, const MachineStyle& style,
   const double colHand = b.x + 44, colPays = b.x + 390;
   const double colStake[] = {b.x + 520, b.x + 640, b.x + 770};
   const double top = b.y + 92;
-  const double rowH = (h - 210 - 30.0 * static_cast<double>(notes.size())) /
-                      static_cast<double>(rows.size() + 1);
+  const double rowH =
+      (h - 150 - 34.0 * static_cast<double>(notes.size())) / static_cast<double>(rows.size() + 1);
   TextStyle left;
   left.align = Align::Left;
   TextStyle right;
@@ -191,8 +189,8 @@ void drawSheet(cairo_t* cr, double w, double h, const MachineStyle& style,
   text(cr, "HAND", kBodyBoldFont, 16, colHand, top, palette::kGold, left);
   text(cr, "PAYS", kBodyBoldFont, 16, colPays, top, palette::kGold, right);
   for (int i = 0; i < 3; ++i) {
-    text(cr, "BET " + std::to_string(static_cast<int>(stakes[i])), kBodyBoldFont, 16,
-         colStake[i], top, palette::kGold, right);
+    text(cr, "BET " + std::to_string(static_cast<int>(stakes[i])), kBodyBoldFont, 16, colStake[i],
+         top, palette::kGold, right);
   }
   for (std::size_t r = 0; r < rows.size(); ++r) {
     const double y = top + rowH * static_cast<double>(r + 1);

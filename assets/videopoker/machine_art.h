@@ -26,8 +26,8 @@ constexpr double kTableW = 1140, kTableH = 720;
 void drawFelt(cairo_t* cr, double w, double h, const MachineStyle& style);
 // The print over the felt: the bed of the card row (cards of cardW x cardH,
 // step apart, centred cardsY below the middle) and the rails.
-void drawTablePrint(cairo_t* cr, const MachineStyle& style, double cardW, double cardH,
-                    double step, double cardsY);
+void drawTablePrint(cairo_t* cr, const MachineStyle& style, double cardW, double cardH, double step,
+                    double cardsY);
 void writeTitle(const std::string& path, const MachineStyle& style);
 void writeMeters(const MachineStyle& style);
 void writeLabel(const std::string& path, double w, double h, const std::string& words,

@@ -6,9 +6,9 @@
 
 #include "cards/cards.h"
 #include "common/gen.h"
-#include "shell/icons.h"
 #include "games/poker/layout.h"
 #include "games/videopoker/jacks_or_better.h"
+#include "shell/icons.h"
 #include "videopoker/machine_art.h"
 
 namespace assets::videopoker {
@@ -35,8 +35,7 @@ ASSET_GENERATOR(videoPokerTable) {
   picture("VideoPoker/1.png", kTableW, kTableH,
           [](cairo_t* cr, double w, double h) { drawFelt(cr, w, h, style()); });
   picture("VideoPoker/gamebg.png", kTableW, kTableH, [](cairo_t* cr, double, double) {
-    drawTablePrint(cr, style(), Layout::kCardW, Layout::kCardH, Layout::kCardStep,
-                   Layout::kCardsY);
+    drawTablePrint(cr, style(), Layout::kCardW, Layout::kCardH, Layout::kCardStep, Layout::kCardsY);
   });
   picture("VideoPoker/bg.png", kTableW, kTableH, [](cairo_t* cr, double w, double h) {
     drawFelt(cr, w, h, style());
@@ -60,12 +59,13 @@ ASSET_GENERATOR(videoPokerButtons) {
 ASSET_GENERATOR(videoPokerPayTable) {
   std::vector<SheetRow> rows;
   for (const auto& r : games::videopoker::kPayTable.rows) rows.push_back({r.name, r.multiplier});
-  picture("VideoPoker/buttons/contents_final.png", 860, 560, [rows](cairo_t* cr, double w, double h) {
-    drawSheet(cr, w, h, style(), rows,
-              {"Hold the cards you want to keep, then draw. Aces count high only: A-2-3-4-5 is "
-               "no straight.",
-               "After a win, double up: beat the dealer's card to double it, tie to keep it."});
-  });
+  picture(
+      "VideoPoker/buttons/contents_final.png", 860, 560, [rows](cairo_t* cr, double w, double h) {
+        drawSheet(cr, w, h, style(), rows,
+                  {"Hold the cards you want to keep, then draw. Aces count high only: A-2-3-4-5 is "
+                   "no straight.",
+                   "After a win, double up: beat the dealer's card to double it, tie to keep it."});
+      });
 }
 
 }  // namespace assets::videopoker

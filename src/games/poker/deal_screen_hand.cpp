@@ -170,11 +170,10 @@ void DealScreen::openOffer() {
   offerOpen_ = true;
   buttonsOffForOffer();
   offer_ = std::make_unique<Offer>(
-      view(), layout_, look_.offer, [this] { answerOffer(true); },
-      [this] { answerOffer(false); });
+      view(), layout_, look_.offer, [this] { answerOffer(true); }, [this] { answerOffer(false); });
   const double win = pendingWin(store());
-  msg_->setText("You could double " + app::formatAmount(win) + " to " +
-                app::formatAmount(2 * win) + " !");
+  msg_->setText("You could double " + app::formatAmount(win) + " to " + app::formatAmount(2 * win) +
+                " !");
 }
 
 void DealScreen::answerOffer(bool gamble) {
@@ -195,7 +194,7 @@ void DealScreen::answerOffer(bool gamble) {
     return;
   }
   offer_.reset();
-    offerOpen_ = false;
+  offerOpen_ = false;
   stopPulses();
   texts_.winPaid->setText("0");
   texts_.balance->setText(app::formatAmount(machine_->stakes().balance()));

@@ -39,21 +39,21 @@ void DoubleUpScreen::build() {
   // The result reads where the instruction was: the draw has emptied it, and
   // the offer takes the felt below the cards.
   wintext1_ = tableText(view(), "wintext1", L.msg(), 26, kGold, font);
-  const engine::Point label = L.at(look_.rowDirection * -2 * Layout::kCardStep,
-                                   Layout::kCardsY - Layout::kCardH / 2 - 22);
+  const engine::Point label =
+      L.at(look_.rowDirection * -2 * Layout::kCardStep, Layout::kCardsY - Layout::kCardH / 2 - 22);
   auto dealerLabel = engine::newImage(view(), look_.dealerLabel, 130, 30, label.x, label.y);
   dealerLabel->name = "dealerlabel";
   dealerLabel->hitTestable = false;
   laySideways(*dealerLabel);
-  draw_ = tableButton(view(), "drawbtn", look_.drawIdle, look_.drawPressed, 200, 72,
-                      L.dealButton(), [this] { tapDraw(); });
+  draw_ = tableButton(view(), "drawbtn", look_.drawIdle, look_.drawPressed, 200, 72, L.dealButton(),
+                      [this] { tapDraw(); });
   enableButton(draw_, look_.drawOnFromStart);
   // The deal screen's other buttons, shown pressed, doing nothing.
   tableButton(view(), "paytable", look_.inertPayTable, look_.inertPayTable, 180, 62,
               L.payTableButton(), nullptr);
   tableButton(view(), "betbtn", look_.inertBet, look_.inertBet, 140, 64, L.betButton(), nullptr);
-  tableButton(view(), "betmaxbtn", look_.inertBetMax, look_.inertBetMax, 140, 64,
-              L.betMaxButton(), nullptr);
+  tableButton(view(), "betmaxbtn", look_.inertBetMax, look_.inertBetMax, 140, 64, L.betMaxButton(),
+              nullptr);
   if (!store().get("win")) {
     try {
       store().set("win", 0.0, true);
@@ -129,8 +129,7 @@ void DoubleUpScreen::tapDraw() {
   // Place 2 first, then the others one after another.
   for (int i = 0; i < kDoubleUpPicks; ++i) {
     scope().after(i * kCardTurnMs, [this, i] {
-      turnCard(scope(), cards_[i], Layout::kCardW, kTurnWidths, kFaceStep,
-               faceImage(deck_[i + 1]));
+      turnCard(scope(), cards_[i], Layout::kCardW, kTurnWidths, kFaceStep, faceImage(deck_[i + 1]));
     });
   }
   scope().after(kCompareAt, [this] { compare(); });

@@ -24,8 +24,7 @@ struct Layout {
   static constexpr double kHoldW = 120, kHoldH = 40;
 
   // Position p (0..4) of the card row; direction -1 runs it the other way.
-  engine::Point card(int p, int direction = 1, double step = kCardStep,
-                     double y = kCardsY) const {
+  engine::Point card(int p, int direction = 1, double step = kCardStep, double y = kCardsY) const {
     return at(direction * (p - 2) * step, y);
   }
   engine::Point hold(int p, int direction = 1, double step = kCardStep, double y = kCardsY,

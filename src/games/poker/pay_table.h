@@ -9,12 +9,12 @@ inline constexpr int kNoWin = 1;
 
 // One paying hand of a machine's pay table.
 struct PayRow {
-  int code;            // 2 .. the table's last code, best hand first
-  const char* name;    // the row label of the pay table
-  int multiplier;      // the payout is multiplier x bet
-  const char* line1;   // wintext
-  const char* line2;   // wintext1 ("" for blank)
-  const char* tally;   // the store key counting how often the hand was won
+  int code;           // 2 .. the table's last code, best hand first
+  const char* name;   // the row label of the pay table
+  int multiplier;     // the payout is multiplier x bet
+  const char* line1;  // wintext
+  const char* line2;  // wintext1 ("" for blank)
+  const char* tally;  // the store key counting how often the hand was won
 };
 
 struct PayTable {

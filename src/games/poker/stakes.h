@@ -9,8 +9,8 @@ inline constexpr int kMaxStake = 100;
 
 enum class BetMaxAnswer {
   Accepted,
-  Refused,       // cs cannot make the stake up to 100: the button goes dim
-  NoCredits,     // cs below one unit: nothing happens
+  Refused,    // cs cannot make the stake up to 100: the button goes dim
+  NoCredits,  // cs below one unit: nothing happens
 };
 
 // The stake of a poker hand, kept in `bet` and taken from `cs` as it is

@@ -11,9 +11,8 @@ const engine::Color kGold = engine::Color::hex(0xE3B341);
 // The caption of the offer runs at a fifth of the frame rate.
 constexpr double kCaptionFrameMs = 5 * 1000.0 / engine::Loop::kFps;
 
-std::shared_ptr<engine::Image> decoration(engine::Group& view, const std::string& picture,
-                                          double w, double h, engine::Point at,
-                                          const std::string& name) {
+std::shared_ptr<engine::Image> decoration(engine::Group& view, const std::string& picture, double w,
+                                          double h, engine::Point at, const std::string& name) {
   auto image = engine::newImage(view, picture, w, h, at.x, at.y);
   image->name = name;
   image->hitTestable = false;
@@ -75,8 +74,8 @@ void enableButton(const std::shared_ptr<engine::ImageButton>& b, bool on) {
   b->alpha = on ? 1.0 : 0.55;
 }
 
-Offer::Offer(engine::Group& view, const Layout& L, const OfferLook& look,
-             std::function<void()> yes, std::function<void()> no) {
+Offer::Offer(engine::Group& view, const Layout& L, const OfferLook& look, std::function<void()> yes,
+             std::function<void()> no) {
   parts_.push_back(decoration(view, look.banner, 440, 80, L.offerBanner(), "doubleyourwin"));
   std::vector<std::string> frames;
   for (int i = 1; i <= 4; ++i) frames.push_back(look.caption + std::to_string(i) + ".png");
@@ -92,8 +91,7 @@ Offer::Offer(engine::Group& view, const Layout& L, const OfferLook& look,
   const std::string& B = look.buttons;
   parts_.push_back(
       tableButton(view, "yes", B + "yes_off.png", B + "yes_on.png", 130, 66, L.yes(), yes));
-  parts_.push_back(
-      tableButton(view, "no", B + "no_off.png", B + "no_on.png", 130, 66, L.no(), no));
+  parts_.push_back(tableButton(view, "no", B + "no_off.png", B + "no_on.png", 130, 66, L.no(), no));
 }
 
 Offer::~Offer() {

@@ -52,8 +52,8 @@ void laySideways(engine::DisplayObject& o);
 
 class Offer {
  public:
-  Offer(engine::Group& view, const Layout& layout, const OfferLook& look,
-        std::function<void()> yes, std::function<void()> no);
+  Offer(engine::Group& view, const Layout& layout, const OfferLook& look, std::function<void()> yes,
+        std::function<void()> no);
   ~Offer();
   Offer(const Offer&) = delete;
   Offer& operator=(const Offer&) = delete;

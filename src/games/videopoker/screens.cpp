@@ -14,8 +14,9 @@ namespace {
 constexpr const char* kButtons = "VideoPoker/buttons/";
 
 poker::TableLook tableLook() {
-  return {"VideoPoker/1.png",          "VideoPoker/gamebg.png",   "VideoPoker/title.png",
-          "VideoPoker/meter_credits.png", "VideoPoker/meter_bet.png", "VideoPoker/meter_win.png"};
+  return {"VideoPoker/1.png",         "VideoPoker/gamebg.png",
+          "VideoPoker/title.png",     "VideoPoker/meter_credits.png",
+          "VideoPoker/meter_bet.png", "VideoPoker/meter_win.png"};
 }
 
 poker::OfferLook offerLook() {
@@ -74,9 +75,8 @@ void registerVideoPoker(app::App& a) {
   auto& scenes = a.rt.scenes;
   scenes.registerScene(kDealScene,
                        [&a] { return std::make_unique<poker::DealScreen>(a, dealLook()); });
-  scenes.registerScene(kDoubleUpScene, [&a] {
-    return std::make_unique<poker::DoubleUpScreen>(a, doubleUpLook());
-  });
+  scenes.registerScene(kDoubleUpScene,
+                       [&a] { return std::make_unique<poker::DoubleUpScreen>(a, doubleUpLook()); });
 }
 
 }  // namespace games::videopoker

@@ -8,12 +8,10 @@ namespace {
 
 using testing_support::PokerTable;
 
-const std::vector<int> kAnyHand = {S(2), H(5), C(7), D(9), S(13),
-                                   H(3), C(4), D(6), S(8), H(12)};
+const std::vector<int> kAnyHand = {S(2), H(5), C(7), D(9), S(13), H(3), C(4), D(6), S(8), H(12)};
 // Jacks at positions 1 and 2; the other three draw the queen of diamonds,
 // the four of spades and the eight of hearts: a pair of jacks.
-const std::vector<int> kJacks = {S(11), H(11), C(3), D(5), S(7),
-                                 H(2),  C(9),  D(12), S(4), H(8)};
+const std::vector<int> kJacks = {S(11), H(11), C(3), D(5), S(7), H(2), C(9), D(12), S(4), H(8)};
 constexpr const char* kStart = "Place your bet and tap the deal button to begin a new hand..";
 
 class VideoPokerDeal : public PokerTable {

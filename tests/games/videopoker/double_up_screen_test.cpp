@@ -7,10 +7,8 @@ namespace {
 
 using testing_support::PokerTable;
 
-const std::vector<int> kJacks = {S(11), H(11), C(3), D(5), S(7),
-                                 H(2),  C(9),  D(12), S(4), H(8)};
-const std::vector<int> kAnyHand = {S(2), H(5), C(7), D(9), S(13),
-                                   H(3), C(4), D(6), S(8), H(12)};
+const std::vector<int> kJacks = {S(11), H(11), C(3), D(5), S(7), H(2), C(9), D(12), S(4), H(8)};
+const std::vector<int> kAnyHand = {S(2), H(5), C(7), D(9), S(13), H(3), C(4), D(6), S(8), H(12)};
 
 class VideoPokerDoubleUp : public PokerTable {
  protected:

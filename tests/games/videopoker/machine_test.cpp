@@ -133,14 +133,11 @@ TEST(DoubleUpRules, ValuesAloneDecideAndAPickedDeuceIsWildOnlyInDeucesWild) {
     bool wild;
     Outcome outcome;
   };
-  for (const Case& c : {Case{S(1), H(13), false, Outcome::Won},
-                        Case{S(9), H(9), false, Outcome::Push},
-                        Case{S(2), H(3), false, Outcome::Lost},
-                        Case{S(2), H(1), true, Outcome::Won},
-                        Case{S(2), H(2), true, Outcome::Won},
-                        Case{S(3), H(2), true, Outcome::Won},
-                        Case{S(2), H(2), false, Outcome::Push},
-                        Case{S(13), H(1), true, Outcome::Lost}}) {
+  for (const Case& c :
+       {Case{S(1), H(13), false, Outcome::Won}, Case{S(9), H(9), false, Outcome::Push},
+        Case{S(2), H(3), false, Outcome::Lost}, Case{S(2), H(1), true, Outcome::Won},
+        Case{S(2), H(2), true, Outcome::Won}, Case{S(3), H(2), true, Outcome::Won},
+        Case{S(2), H(2), false, Outcome::Push}, Case{S(13), H(1), true, Outcome::Lost}}) {
     EXPECT_EQ(compareCards(c.chosen, c.dealer, c.wild), c.outcome)
         << c.chosen << " vs " << c.dealer << (c.wild ? " wild" : "");
   }

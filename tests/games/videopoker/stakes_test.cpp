@@ -71,12 +71,12 @@ TEST_F(StakesTest, BetMaxMakesTheStakeUpToAHundredWhenCreditsAllow) {
     BetMaxAnswer answer;
     double csAfter, betAfter;
   };
-  for (const Case& c : {Case{70, 40, BetMaxAnswer::Accepted, 10, 100},
-                        Case{5000, 0, BetMaxAnswer::Accepted, 4900, 100},
-                        Case{100, 100, BetMaxAnswer::Accepted, 100, 100},
-                        Case{50, 0, BetMaxAnswer::Refused, 50, 0},
-                        Case{50, 40, BetMaxAnswer::Refused, 50, 40},
-                        Case{5, 100, BetMaxAnswer::NoCredits, 5, 100}}) {
+  for (const Case& c :
+       {Case{70, 40, BetMaxAnswer::Accepted, 10, 100},
+        Case{5000, 0, BetMaxAnswer::Accepted, 4900, 100},
+        Case{100, 100, BetMaxAnswer::Accepted, 100, 100}, Case{50, 0, BetMaxAnswer::Refused, 50, 0},
+        Case{50, 40, BetMaxAnswer::Refused, 50, 40},
+        Case{5, 100, BetMaxAnswer::NoCredits, 5, 100}}) {
     start(c.cs, c.bet, 30);
     EXPECT_EQ(stakes.betMax(), c.answer) << c.cs << " " << c.bet;
     EXPECT_EQ(stored("cs"), c.csAfter) << c.cs << " " << c.bet;
