@@ -39,9 +39,7 @@ void drawFelt(cairo_t* cr, double w, double h, const MachineStyle& style) {
   felt(cr, w, h, style.feltLight, style.feltDark);
 }
 
-void drawTablePrint(cairo_t* cr, const MachineStyle&, double cardW, double cardH, double step,
-                    double cardsY) {
-  const double cx = kTableW / 2, cy = kTableH / 2 + cardsY;
+void cardBed(cairo_t* cr, double cx, double cy, double cardW, double cardH, double step) {
   // The bed: a sunken panel under the five cards, framed in gold.
   const Box bed{cx - 2 * step - cardW / 2 - 22, cy - cardH / 2 - 18, 4 * step + cardW + 44,
                 cardH + 36};
@@ -57,6 +55,12 @@ void drawTablePrint(cairo_t* cr, const MachineStyle&, double cardW, double cardH
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
   }
+}
+
+void drawTablePrint(cairo_t* cr, const MachineStyle&, double cardW, double cardH, double step,
+                    double cardsY) {
+  const double cx = kTableW / 2, cy = kTableH / 2 + cardsY;
+  if (cardW > 0) cardBed(cr, cx, cy, cardW, cardH, step);
   // Thin gold rails along the two long edges, inside the smallest area.
   for (double y : {kTableH / 2 - 286.0, kTableH / 2 + 226.0}) {
     setVertical(cr, y - 1, y + 1, palette::kGoldLight, palette::kGoldDark);

@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "games/blackjack/screen.h"
+#include "games/deuceswild/screens.h"
 #include "games/slot/screen.h"
 #include "games/videopoker/screens.h"
 
@@ -15,6 +16,7 @@ void registerGames(app::App& app) {
                               [&app] { return std::make_unique<slot::SlotScreen>(app); });
   blackjack::registerBlackjack(app);
   videopoker::registerVideoPoker(app);
+  deuceswild::registerDeucesWild(app);
 }
 
 }  // namespace games

@@ -27,6 +27,7 @@ struct DealLook {
   int rowDirection = 1;
   double cardScale = 1;
   double cardsY = Layout::kCardsY;
+  double resultsY = Layout::kResultsY;
 
   const char* startMsg;
   const char* holdMsg;

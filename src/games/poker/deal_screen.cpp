@@ -122,8 +122,8 @@ void DealScreen::buildTexts() {
   texts_ = buildTable(view(), L, look_.table, font);
   msg_ = texts_.msg;
   texts_.winPaid->setText("0");
-  wintext_ = tableText(view(), "wintext", L.result1(), 34, kGold, font);
-  wintext1_ = tableText(view(), "wintext1", L.result2(), 24, kCream, font);
+  wintext_ = tableText(view(), "wintext", L.result1(look_.resultsY), 34, kGold, font);
+  wintext1_ = tableText(view(), "wintext1", L.result2(look_.resultsY), 24, kCream, font);
   credits_ = tableText(view(), "creditsText", L.credits(), 30, kRed, font);
 }
 

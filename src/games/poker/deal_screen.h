@@ -88,7 +88,7 @@ class DealScreen : public app::GameScreen {
   void answerOffer(bool gamble);
   void resetTable();
   void openPayTable();
-  void closePayTable();
+  void closePayTable(bool tapped);
   void setFace(int p, const std::string& image);
 
   // Runs a step that writes the store. A refused write is told, and the

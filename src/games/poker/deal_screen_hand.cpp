@@ -167,6 +167,8 @@ void DealScreen::buttonsOffForOffer() {
 
 void DealScreen::openOffer() {
   if (offerOpen_) return;
+  // A sheet opened during the draw gives way to the offer.
+  if (payTableOpen_) closePayTable(false);
   offerOpen_ = true;
   buttonsOffForOffer();
   offer_ = std::make_unique<Offer>(
@@ -256,7 +258,8 @@ void DealScreen::buttonsOnAfterPayTable() {
 }
 
 void DealScreen::openPayTable() {
-  if (!payTableUsable_ || payTableOpen_ || offerOpen_) return;
+  // Once a hand is paid its offer is on the way: the sheet waits for the reset.
+  if (!payTableUsable_ || payTableOpen_ || offerOpen_ || machine_->paid()) return;
   if (look_.payTableClicks) app().sounds.clickfn();
   payTableOpen_ = true;
   buttonsOffForPayTable();
@@ -272,14 +275,14 @@ void DealScreen::openPayTable() {
   payTablePicture_->hitTestable = false;
   const engine::Point corner = L.at(400, -250);
   close_ = tableButton(view(), "close", look_.closeIdle, look_.closePressed, 76, 76, corner,
-                       [this] { closePayTable(); });
+                       [this] { closePayTable(true); });
   laySideways(*payTableBg_);
   laySideways(*payTablePicture_);
 }
 
-void DealScreen::closePayTable() {
+void DealScreen::closePayTable(bool tapped) {
   if (!payTableOpen_) return;
-  if (look_.payTableClicks) app().sounds.clickfn();
+  if (tapped && look_.payTableClicks) app().sounds.clickfn();
   payTableBg_->removeSelf();
   payTablePicture_->removeSelf();
   close_->removeSelf();

@@ -43,17 +43,19 @@ struct Layout {
   engine::Point winPaid() const { return at(165, topRow()); }
   engine::Point payTableButton() const { return at(rightEdge() - 110, topRow()); }
   engine::Point msg() const { return at(0, -196); }
-  engine::Point result1() const { return at(0, 98); }
-  engine::Point result2() const { return at(0, 134); }
+  static constexpr double kResultsY = 98;
+  engine::Point result1(double y = kResultsY) const { return at(0, y); }
+  engine::Point result2(double y = kResultsY) const { return at(0, y + 36); }
   engine::Point credits() const { return at(0, 172); }
   engine::Point betButton() const { return at(-360, bottomRow()); }
   engine::Point betMaxButton() const { return at(-200, bottomRow()); }
   engine::Point dealButton() const { return at(330, bottomRow()); }
   engine::Point title() const { return at(62, bottomRow()); }
-  engine::Point offerBanner() const { return at(0, 112); }
-  engine::Point offerCaption() const { return at(0, 170); }
-  engine::Point yes() const { return at(-340, 140); }
-  engine::Point no() const { return at(340, 140); }
+  // The offer lies under the cards; drop moves it further down.
+  engine::Point offerBanner(double drop = 0) const { return at(0, 112 + drop); }
+  engine::Point offerCaption(double drop = 0) const { return at(0, 170 + drop); }
+  engine::Point yes(double drop = 0) const { return at(-340, 140 + drop); }
+  engine::Point no(double drop = 0) const { return at(340, 140 + drop); }
   engine::Point centre() const { return at(0, 0); }
 };
 

@@ -34,6 +34,7 @@ class PokerMachine {
   PokerMachine(engine::SaveStore& store, engine::Random& random, const PokerRules& rules);
 
   Stakes& stakes() { return stakes_; }
+  const Stakes& stakes() const { return stakes_; }
   const PokerRules& rules() const { return rules_; }
 
   // The ten cards of the next hand are drawn before the player bets: when

@@ -28,7 +28,7 @@ void laySideways(engine::DisplayObject& o) {
 
 TableTexts buildTable(engine::Group& view, const Layout& L, const TableLook& look,
                       const std::string& font) {
-  decoration(view, look.background, 1140, 720, L.at(0, look.backgroundDrop), "felt");
+  decoration(view, look.background, 1140, look.backgroundH, L.at(0, look.backgroundDrop), "felt");
   decoration(view, look.table, 1140, 720, L.centre(), "felt");
   decoration(view, look.title, 300, 56, L.title(), "title");
   decoration(view, look.meterCredits, 210, 66, L.balance(), "meter");
@@ -76,22 +76,24 @@ void enableButton(const std::shared_ptr<engine::ImageButton>& b, bool on) {
 
 Offer::Offer(engine::Group& view, const Layout& L, const OfferLook& look, std::function<void()> yes,
              std::function<void()> no) {
-  parts_.push_back(decoration(view, look.banner, 440, 80, L.offerBanner(), "doubleyourwin"));
+  parts_.push_back(
+      decoration(view, look.banner, 440, 80, L.offerBanner(look.drop), "doubleyourwin"));
   std::vector<std::string> frames;
   for (int i = 1; i <= 4; ++i) frames.push_back(look.caption + std::to_string(i) + ".png");
   auto caption = view.insert(
       std::make_shared<engine::Sprite>(std::move(frames), 420, 36, kCaptionFrameMs, true));
-  caption->x = L.offerCaption().x;
-  caption->y = L.offerCaption().y;
+  caption->x = L.offerCaption(look.drop).x;
+  caption->y = L.offerCaption(look.drop).y;
   caption->name = "caption";
   caption->hitTestable = false;
   caption->play();
   laySideways(*caption);
   parts_.push_back(caption);
   const std::string& B = look.buttons;
+  parts_.push_back(tableButton(view, "yes", B + "yes_off.png", B + "yes_on.png", 130, 66,
+                               L.yes(look.drop), yes));
   parts_.push_back(
-      tableButton(view, "yes", B + "yes_off.png", B + "yes_on.png", 130, 66, L.yes(), yes));
-  parts_.push_back(tableButton(view, "no", B + "no_off.png", B + "no_on.png", 130, 66, L.no(), no));
+      tableButton(view, "no", B + "no_off.png", B + "no_on.png", 130, 66, L.no(look.drop), no));
 }
 
 Offer::~Offer() {

@@ -18,6 +18,7 @@ struct TableLook {
   std::string background, table, title;
   std::string meterCredits, meterBet, meterWin;
   double backgroundDrop = 0;  // the felt lies this much lower than the table
+  double backgroundH = 720;   // tall enough to cover the area where it lies
 };
 
 // The double-up offer: a banner, a looping caption and Yes / No.
@@ -25,6 +26,7 @@ struct OfferLook {
   std::string banner;
   std::string caption;  // frames caption + "1.png" .. "4.png"
   std::string buttons;  // yes_off.png, yes_on.png, no_off.png, no_on.png
+  double drop = 0;      // how much lower than the usual place it lies
 };
 
 // What both screens show over their tables: the balance, the stake, the
