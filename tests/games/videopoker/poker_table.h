@@ -49,7 +49,7 @@ class PokerTable : public ::testing::Test {
   // ten cards of the first hand (a shuffled machine takes them as the top of
   // its deck).
   void open(int tile, const std::string& scene, double cs, const std::vector<int>& cards) {
-    h.startToHome();
+    if (!h.rt.scenes.current()) h.startToHome();
     auto owned = std::make_unique<FailableStore>(h.rt.store());
     store = owned.get();
     h.rt.replaceStore(std::move(owned));
