@@ -4,44 +4,32 @@
 #include <memory>
 #include <string>
 
-#include "app/amount.h"
-#include "app/app.h"
 #include "games/deuceswild/deuces_wild.h"
-#include "games/poker/deal_screen.h"
-#include "games/poker/double_up_screen.h"
+#include "games/poker/machine_looks.h"
 
 namespace games::deuceswild {
 
 namespace {
 
-constexpr const char* kButtons = "DeucesWild/buttons/";
+constexpr const char* kFolder = "DeucesWild/";
 // The cards of the deal screen are smaller, to make room for the pay table.
 constexpr double kCardScale = 0.7;
 constexpr double kCardsY = 45;
 constexpr double kPanelY = -114;
 
-poker::TableLook tableLook() {
-  poker::TableLook t{"DeucesWild/bg.png",        "DeucesWild/table.png",
-                     "DeucesWild/title.png",     "DeucesWild/meter_credits.png",
-                     "DeucesWild/meter_bet.png", "DeucesWild/meter_win.png"};
-  t.backgroundH = 780;
+poker::TableLook table() {
+  poker::TableLook t = poker::tableLookIn(kFolder, "DeucesWild/bg.png", "DeucesWild/table.png");
+  t.backgroundH = 780;  // it lies 30 lower on the double-up and still covers
   return t;
-}
-
-poker::OfferLook offerLook(double drop) {
-  return {"DeucesWild/buttons/doubleyourwin.png", "DeucesWild/buttons/text", kButtons, drop};
 }
 
 const poker::DealLook& dealLook() {
   static const poker::DealLook look = [] {
-    poker::DealLook l;
+    poker::DealLook l = poker::dealLookIn(kFolder, table());
     l.scene = kDealScene;
     l.doubleUpScene = kDoubleUpScene;
     l.rules = &kRules;
-    l.table = tableLook();
-    l.offer = offerLook(40);
-    l.hold = "DeucesWild/hold.png";
-    l.buttons = kButtons;
+    l.offer = poker::offerLookIn(kFolder, 40);
     l.payTableBackground = "DeucesWild/bg.png";
     l.payTablePicture = "DeucesWild/buttons/bg1.png";
     l.closeIdle = "DeucesWild/buttons/close.png";
@@ -68,20 +56,14 @@ const poker::DealLook& dealLook() {
 
 const poker::DoubleUpLook& doubleUpLook() {
   static const poker::DoubleUpLook look = [] {
-    poker::DoubleUpLook l;
+    poker::DoubleUpLook l = poker::doubleUpLookIn(kFolder, table());
     l.scene = kDoubleUpScene;
     l.dealScene = kDealScene;
     l.quitTitle = "DeucesWild";
-    l.table = tableLook();
     l.table.backgroundDrop = 30;
-    l.offer = offerLook(0);
-    l.hold = "DeucesWild/hold.png";
+    // The draw button wears the deal button's look.
     l.drawIdle = "DeucesWild/buttons/dealbutton.png";
     l.drawPressed = "DeucesWild/buttons/dealbutton_on.png";
-    l.inertPayTable = "DeucesWild/buttons/paytablebutton_on.png";
-    l.inertBet = "DeucesWild/buttons/bet_on.png";
-    l.inertBetMax = "DeucesWild/buttons/betmax_on.png";
-    l.dealerLabel = "DeucesWild/dealer.png";
     l.startMsg = "Select One Higher card then Tap Draw";
     l.wonText = "You could Double ";
     l.pushText = "It's a Push!!   You could Double ";
@@ -160,10 +142,7 @@ class DeucesDealScreen final : public poker::DealScreen {
 }  // namespace
 
 void registerDeucesWild(app::App& a) {
-  auto& scenes = a.rt.scenes;
-  scenes.registerScene(kDealScene, [&a] { return std::make_unique<DeucesDealScreen>(a); });
-  scenes.registerScene(kDoubleUpScene,
-                       [&a] { return std::make_unique<poker::DoubleUpScreen>(a, doubleUpLook()); });
+  poker::registerMachine<DeucesDealScreen>(a, dealLook(), doubleUpLook());
 }
 
 }  // namespace games::deuceswild

@@ -1,38 +1,24 @@
 #include "games/videopoker/screens.h"
 
-#include <memory>
-
-#include "app/app.h"
-#include "games/poker/deal_screen.h"
-#include "games/poker/double_up_screen.h"
+#include "games/poker/machine_looks.h"
 #include "games/videopoker/jacks_or_better.h"
 
 namespace games::videopoker {
 
 namespace {
 
-constexpr const char* kButtons = "VideoPoker/buttons/";
+constexpr const char* kFolder = "VideoPoker/";
 
-poker::TableLook tableLook() {
-  return {"VideoPoker/1.png",         "VideoPoker/gamebg.png",
-          "VideoPoker/title.png",     "VideoPoker/meter_credits.png",
-          "VideoPoker/meter_bet.png", "VideoPoker/meter_win.png"};
-}
-
-poker::OfferLook offerLook() {
-  return {"VideoPoker/buttons/doubleyourwin.png", "VideoPoker/buttons/text", kButtons};
+poker::TableLook table() {
+  return poker::tableLookIn(kFolder, "VideoPoker/1.png", "VideoPoker/gamebg.png");
 }
 
 const poker::DealLook& dealLook() {
   static const poker::DealLook look = [] {
-    poker::DealLook l;
+    poker::DealLook l = poker::dealLookIn(kFolder, table());
     l.scene = kDealScene;
     l.doubleUpScene = kDoubleUpScene;
     l.rules = &kRules;
-    l.table = tableLook();
-    l.offer = offerLook();
-    l.hold = "VideoPoker/hold.png";
-    l.buttons = kButtons;
     l.payTableBackground = "VideoPoker/bg.png";
     l.payTablePicture = "VideoPoker/buttons/contents_final.png";
     l.closeIdle = "VideoPoker/close.png";
@@ -47,19 +33,10 @@ const poker::DealLook& dealLook() {
 
 const poker::DoubleUpLook& doubleUpLook() {
   static const poker::DoubleUpLook look = [] {
-    poker::DoubleUpLook l;
+    poker::DoubleUpLook l = poker::doubleUpLookIn(kFolder, table());
     l.scene = kDoubleUpScene;
     l.dealScene = kDealScene;
     l.quitTitle = "Videopoker";
-    l.table = tableLook();
-    l.offer = offerLook();
-    l.hold = "VideoPoker/hold.png";
-    l.drawIdle = "VideoPoker/buttons/drawbutton.png";
-    l.drawPressed = "VideoPoker/buttons/drawbutton_on.png";
-    l.inertPayTable = "VideoPoker/buttons/paytablebutton_on.png";
-    l.inertBet = "VideoPoker/buttons/bet_on.png";
-    l.inertBetMax = "VideoPoker/buttons/betmax_on.png";
-    l.dealerLabel = "VideoPoker/dealer.png";
     l.startMsg = "Select one higher card then tap draw";
     l.wonText = "You could double ";
     l.pushText = "It's a push!!   You could double ";
@@ -69,14 +46,16 @@ const poker::DoubleUpLook& doubleUpLook() {
   return look;
 }
 
+// Jacks or Better plays on the poker machine's own deal screen.
+class JacksOrBetterDeal final : public poker::DealScreen {
+ public:
+  explicit JacksOrBetterDeal(app::App& a) : DealScreen(a, dealLook()) {}
+};
+
 }  // namespace
 
 void registerVideoPoker(app::App& a) {
-  auto& scenes = a.rt.scenes;
-  scenes.registerScene(kDealScene,
-                       [&a] { return std::make_unique<poker::DealScreen>(a, dealLook()); });
-  scenes.registerScene(kDoubleUpScene,
-                       [&a] { return std::make_unique<poker::DoubleUpScreen>(a, doubleUpLook()); });
+  poker::registerMachine<JacksOrBetterDeal>(a, dealLook(), doubleUpLook());
 }
 
 }  // namespace games::videopoker

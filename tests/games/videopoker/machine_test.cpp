@@ -2,7 +2,7 @@
 // and the reset; and the double-up's deck and comparison.
 #include <gtest/gtest.h>
 
-#include "games/blackjack/card_numbers.h"
+#include "games/videopoker/poker_table.h"
 
 #include <algorithm>
 #include <numeric>
@@ -105,19 +105,8 @@ TEST(DoubleUpRules, TheDealerNeverBeatsAllFour) {
   // A shuffle that puts the king of spades first over four low cards, then
   // one with the ace of hearts first and an ace among the four.
   engine::ScriptedRandom draws;
-  std::vector<int> left(52);
-  auto stackShuffle = [&](std::initializer_list<int> top) {
-    left.resize(52);
-    std::iota(left.begin(), left.end(), 1);
-    for (int c : top) {
-      const auto it = std::find(left.begin(), left.end(), c);
-      draws.push(static_cast<int>(it - left.begin()) + 1);
-      left.erase(it);
-    }
-    for (std::size_t i = top.size(); i < 52; ++i) draws.push(1);
-  };
-  stackShuffle({S(13), H(2), H(3), H(4), H(5)});
-  stackShuffle({H(1), S(1), C(3), C(4), C(5)});
+  testing_support::pushShuffle(draws, {S(13), H(2), H(3), H(4), H(5)});
+  testing_support::pushShuffle(draws, {H(1), S(1), C(3), C(4), C(5)});
   engine::SettableClock clock{777};
   const std::vector<int> deck = doubleUpDeck(draws, clock);
   EXPECT_EQ(draws.lastSeed, 777u);

@@ -43,6 +43,20 @@ class CardDraws final : public engine::Random {
   int counter_ = 0;
 };
 
+// Pushes the draws that make the next shuffle of 1..52 lay `top` first, the
+// rest in table order.
+template <class Draws>
+void pushShuffle(Draws& draws, const std::vector<int>& top) {
+  std::vector<int> left(52);
+  std::iota(left.begin(), left.end(), 1);
+  for (int card : top) {
+    const auto it = std::find(left.begin(), left.end(), card);
+    draws.push(static_cast<int>(it - left.begin()) + 1);
+    left.erase(it);
+  }
+  for (std::size_t i = top.size(); i < 52; ++i) draws.push(1);
+}
+
 class PokerTable : public ::testing::Test {
  protected:
   // Opens the machine on its home tile with this balance; `cards` are the
@@ -65,16 +79,7 @@ class PokerTable : public ::testing::Test {
     for (int c : cards) draws.push(c);
   }
   // The draws that make the next shuffle of 1..52 lay `top` first.
-  void stackShuffle(const std::vector<int>& top) {
-    std::vector<int> left(52);
-    std::iota(left.begin(), left.end(), 1);
-    for (int card : top) {
-      const auto it = std::find(left.begin(), left.end(), card);
-      draws.push(static_cast<int>(it - left.begin()) + 1);
-      left.erase(it);
-    }
-    for (std::size_t i = top.size(); i < 52; ++i) draws.push(1);
-  }
+  void stackShuffle(const std::vector<int>& top) { pushShuffle(draws, top); }
   // Timers started now end on a frame, so the waits below are exact.
   void align() {
     while (h.rt.advance(0) != h.rt.loop.now()) h.advance(1);
