@@ -97,20 +97,22 @@ void DealScreen::buildCards() {
 
 void DealScreen::buildButtons() {
   const Layout& L = layout_;
-  home_ = button("homebtn", "home_off.png", "home_on.png", 80, 80, L.home(), [this] { tapHome(); });
-  payTable_ = button("paytable", "paytablebutton.png", "paytablebutton_on.png", 180, 62,
+  const std::string& B = look_.buttons;
+  home_ = button("homebtn", B + "home_off.png", B + "home_on.png", 80, 80, L.home(),
+                 [this] { tapHome(); });
+  payTable_ = button("paytable", B + "paytablebutton.png", B + "paytablebutton_on.png", 180, 62,
                      L.payTableButton(), [this] { openPayTable(); });
-  bet_ =
-      button("betbtn", "bet_off.png", "bet_on.png", 140, 64, L.betButton(), [this] { tapBet(); });
-  betMax_ = button("betmaxbtn", "betmax_off.png", "betmax_on.png", 140, 64, L.betMaxButton(),
-                   [this] { tapBetMax(); });
-  deal_ = button("dealbtn", "dealbutton.png", "dealbutton_on.png", 200, 72, L.dealButton(),
+  bet_ = button("betbtn", B + "bet_off.png", B + "bet_on.png", 140, 64, L.betButton(),
+                [this] { tapBet(); });
+  betMax_ = button("betmaxbtn", B + "betmax_off.png", B + "betmax_on.png", 140, 64,
+                   L.betMaxButton(), [this] { tapBetMax(); });
+  deal_ = button("dealbtn", B + "dealbutton.png", B + "dealbutton_on.png", 200, 72, L.dealButton(),
                  [this] { tapDealOrDraw(); });
-  draw_ = button("drawbtn", "drawbutton.png", "drawbutton_on.png", 200, 72, L.dealButton(),
+  draw_ = button("drawbtn", B + "drawbutton.png", B + "drawbutton_on.png", 200, 72, L.dealButton(),
                  [this] { tapDealOrDraw(); });
   draw_->visible = false;
   if (look_.rules->repeat) {
-    repeat_ = button("repeatbtn", "repeatbutton.png", "repeatbutton_on.png", 200, 72,
+    repeat_ = button("repeatbtn", B + "repeatbutton.png", B + "repeatbutton_on.png", 200, 72,
                      L.dealButton(), [this] { tapRepeat(); });
     repeat_->visible = false;
   }

@@ -49,11 +49,10 @@ class DealScreen : public app::GameScreen {
   const DealLook& look() const { return look_; }
   const Layout& layout() const { return layout_; }
   void enable(const std::shared_ptr<engine::ImageButton>& b, bool on) { enableButton(b, on); }
-  std::shared_ptr<engine::ImageButton> button(const std::string& name, const std::string& file,
-                                              const std::string& pressedFile, double w, double h,
+  std::shared_ptr<engine::ImageButton> button(const std::string& name, const std::string& idle,
+                                              const std::string& pressed, double w, double h,
                                               engine::Point at, std::function<void()> onRelease) {
-    return tableButton(view(), name, look_.buttons + file, look_.buttons + pressedFile, w, h, at,
-                       std::move(onRelease));
+    return tableButton(view(), name, idle, pressed, w, h, at, std::move(onRelease));
   }
   void showTexts();
 

@@ -323,6 +323,23 @@ TEST_F(VideoPokerDeal, TheBackKeyAsksAndLeavesWithoutASlide) {
   EXPECT_FALSE(h.rt.sideways) << "the home screen stands upright again";
 }
 
+TEST_F(VideoPokerDeal, TheBackKeyDuringTheOfferLeavesWithoutTheWin) {
+  open(1000, kJacks);
+  winThirty();
+  ASSERT_TRUE(shown("yes"));
+  EXPECT_TRUE(h.cmd("key menu up")["consumed"]);
+  EXPECT_TRUE(alert().is_null());
+  h.cmd("key back up");
+  h.ok("answer No");
+  EXPECT_TRUE(shown("yes")) << "the offer is still open";
+  h.cmd("key back up");
+  h.ok("answer Yes");
+  EXPECT_EQ(h.scene(), "homescreen");
+  EXPECT_EQ(number("cs"), 970);
+  EXPECT_EQ(number("bet"), 0);
+  EXPECT_GE(number("highscore"), 1000);
+}
+
 TEST_F(VideoPokerDeal, ARefusedWriteIsToldAndLosesNothing) {
   open(1000, kJacks);
   store->failing = true;
