@@ -6,13 +6,12 @@
 #include "common/table.h"
 
 #include "common/gen.h"
+#include "common/icons.h"
 #include "common/style.h"
 #include "shell/icons.h"
 
 namespace assets::common {
-namespace {
 
-// A house: roof, walls and a door, in cream with a soft shadow.
 void houseIcon(cairo_t* cr, double cx, double cy, double size) {
   const double s = size / 2;
   cairo_save(cr);
@@ -31,8 +30,6 @@ void houseIcon(cairo_t* cr, double cx, double cy, double size) {
   cairo_fill(cr);
   cairo_restore(cr);
 }
-
-}  // namespace
 
 void homeButton(const std::string& off, const std::string& on, double size) {
   button(off, on, size, size, shell::iconFace(houseIcon, 0.55), hex(0x1E6FD0), ButtonShape::Round);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/app.h"
+#include "games/bingo/screen.h"
 #include "games/blackjack/screen.h"
 #include "games/deuceswild/screens.h"
 #include "games/slot/screen.h"
@@ -15,6 +16,7 @@ void registerGames(app::App& app) {
   app.rt.scenes.registerScene(slot::SlotScreen::kName,
                               [&app] { return std::make_unique<slot::SlotScreen>(app); });
   blackjack::registerBlackjack(app);
+  bingo::registerBingo(app);
   videopoker::registerVideoPoker(app);
   deuceswild::registerDeucesWild(app);
 }
