@@ -39,10 +39,16 @@ void deuceMarks(cairo_t* cr) {
 ASSET_GENERATOR(deucesWildTable) {
   picture("DeucesWild/bg.png", kTableW, 780,
           [](cairo_t* cr, double w, double h) { videopoker::drawFelt(cr, w, h, style()); });
+}
+
+ASSET_GENERATOR(deucesWildPrint) {
   picture("DeucesWild/table.png", kTableW, kTableH, [](cairo_t* cr, double, double) {
     deuceMarks(cr);
     videopoker::drawTablePrint(cr, style(), 0, 0, 0, 0);
   });
+}
+
+ASSET_GENERATOR(deucesWildMarks) {
   videopoker::writeTitle("DeucesWild/title.png", style());
   videopoker::writeMeters(style());
   videopoker::writeLabel("DeucesWild/hold.png", 120, 40, "HELD", hex(0xC9961F));

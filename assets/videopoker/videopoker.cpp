@@ -43,6 +43,9 @@ ASSET_GENERATOR(videoPokerTable) {
     setColour(cr, hex(0x000000, 0.45));
     cairo_fill(cr);
   });
+}
+
+ASSET_GENERATOR(videoPokerMarks) {
   writeTitle("VideoPoker/title.png", style());
   writeMeters(style());
   writeLabel("VideoPoker/hold.png", Layout::kHoldW, Layout::kHoldH, "HELD", palette::kRed);
