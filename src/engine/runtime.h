@@ -43,8 +43,9 @@ class Runtime {
   LoopClock clock{loop};
   SharedRandom sharedRandom;
   Resources resources;
-  SceneManager scenes;
+  // Alerts outlive the scenes: a screen that goes closes the alerts it opened.
   Alerts alerts;
+  SceneManager scenes;
 
   SaveStore& store() { return *store_; }
   void replaceStore(std::unique_ptr<SaveStore> s) { store_ = std::move(s); }

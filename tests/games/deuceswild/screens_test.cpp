@@ -239,6 +239,7 @@ TEST_F(DeucesWild, ARefusedStakeIsToldAndChangesNothing) {
   EXPECT_EQ(alertText(), "Your credits could not be saved. Please try again.");
   EXPECT_EQ(number("cs"), 1000);
   EXPECT_EQ(amounts()[0], "400");
+  // Left with the message still up: the table goes and closes it.
 }
 
 }  // namespace
