@@ -43,7 +43,8 @@ class Runtime {
   LoopClock clock{loop};
   SharedRandom sharedRandom;
   Resources resources;
-  // Alerts outlive the scenes: a screen that goes closes the alerts it opened.
+  // Declared before the scenes so that it outlives them: a screen that goes
+  // with an alert open closes it on the way out.
   Alerts alerts;
   SceneManager scenes;
 

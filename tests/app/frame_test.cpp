@@ -4,12 +4,24 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/pending_game.h"
 #include "support/app_harness.h"
 #include "support/failable_store.h"
 
 namespace {
 
 using testing_support::AppHarness;
+
+// Two sideways tables of the frame's own, whichever games have landed.
+void registerSidewaysTables(AppHarness& h) {
+  for (const char* name : {"Test.sideways1", "Test.sideways2"}) {
+    app::FrameRules rules;
+    rules.sideways = true;
+    h.rt.scenes.registerScene(name, [&h, rules] {
+      return std::make_unique<app::PendingGame>(*h.application, 8, "Craps", rules);
+    });
+  }
+}
 
 TEST(GameFrame, EnteringFromAFreshStartCountsTurnTwoWithoutAnAdvert) {
   AppHarness h;
@@ -35,19 +47,22 @@ TEST(GameFrame, BackAsksTheGamesQuestionAndMenuAsksNothing) {
   EXPECT_TRUE(h.cmd("key menu up")["consumed"].get<bool>());
   EXPECT_TRUE(h.cmd("alert")["alert"].is_null());
   EXPECT_TRUE(h.cmd("key back up")["consumed"].get<bool>());
+  h.advance(100);  // Keno asks 100 ms after the release
   auto a = h.cmd("alert")["alert"];
   ASSERT_FALSE(a.is_null());
-  h.ok("answer No");
+  h.ok("answer Cancel");
   EXPECT_EQ(h.scene(), "Keno.keno1");
   h.cmd("key back up");
-  h.ok("answer Yes");
+  h.advance(100);
+  h.ok("answer OK");
   EXPECT_EQ(h.scene(), "homescreen");
 }
 
 TEST(GameFrame, SidewaysTablesTurnEveryElementOnEveryFrameUntilLeft) {
   AppHarness h;
+  registerSidewaysTables(h);
   h.startToHome();
-  h.openTile(8);
+  h.rt.scenes.gotoScene("Test.sideways1");
   EXPECT_TRUE(h.rt.sideways);
   auto& view = h.rt.scenes.current()->view();
   view.children().front()->rotation = 0;  // something turns it back
@@ -61,7 +76,7 @@ TEST(GameFrame, SidewaysTablesTurnEveryElementOnEveryFrameUntilLeft) {
 TEST(GameFrame, LeavingCancelsTheQuestionAndTheScreensTimers) {
   AppHarness h;
   h.startToHome();
-  h.openTile(2);
+  h.openTile(3);  // Blackjack always asks
   h.cmd("key back up");
   ASSERT_FALSE(h.cmd("alert")["alert"].is_null());
   h.rt.scenes.gotoScene("homescreen");  // left by other means while asking
@@ -74,10 +89,11 @@ TEST(GameFrame, LeavingCancelsTheQuestionAndTheScreensTimers) {
 // one built before the old one leaves.
 TEST(GameFrame, FromOneSidewaysTableToAnotherTheFrameStaysTurned) {
   AppHarness h;
+  registerSidewaysTables(h);
   h.startToHome();
-  h.openTile(8);
+  h.rt.scenes.gotoScene("Test.sideways1");
   ASSERT_TRUE(h.rt.sideways);
-  h.rt.scenes.gotoScene("Keno.keno1");
+  h.rt.scenes.gotoScene("Test.sideways2");
   EXPECT_TRUE(h.rt.sideways);
   h.cmd("key back up");
   ASSERT_TRUE(h.ok("answer Yes"));
@@ -89,7 +105,8 @@ TEST(GameFrame, FromOneSidewaysTableToAnotherTheFrameStaysTurned) {
 TEST(GameFrame, AdvertsOnASidewaysTableTurnWithIt) {
   AppHarness h;
   h.startToHome();
-  h.openTile(8);
+  h.openTile(6);
+  ASSERT_TRUE(h.rt.sideways);
   const engine::Affine m = h.rt.stage.system().worldTransform();
   const engine::Point middle = m.apply({h.rt.w / 2, h.rt.h / 2});
   EXPECT_NEAR(middle.x, h.rt.w / 2, 1e-9);
@@ -98,8 +115,7 @@ TEST(GameFrame, AdvertsOnASidewaysTableTurnWithIt) {
   const engine::Point left = m.apply({0, 0}), right = m.apply({h.rt.w, 0});
   EXPECT_NEAR(left.x, right.x, 1e-9);
   EXPECT_LE(std::abs(right.y - left.y), h.rt.w + 1e-9) << "shrunk to fit across";
-  h.ok("tapname home");
-  h.ok("answer Yes");
+  h.rt.scenes.gotoScene("homescreen");
   EXPECT_EQ(h.rt.stage.system().rotation, 0);
   EXPECT_EQ(h.rt.stage.system().xScale, 1);
   EXPECT_EQ(h.rt.stage.system().x, 0);
@@ -132,11 +148,11 @@ TEST(GameFrame, AStoreThatCannotBeWrittenIsToldAndChangesNothing) {
 
   // Arriving home with a high score that cannot be raised still arrives.
   failing = false;
-  h.openTile(2);
+  h.openTile(3);  // Blackjack always asks
   h.rt.store().set("cs", 9000.0, true);
   failing = true;
   h.cmd("key back up");
-  ASSERT_TRUE(h.ok("answer Yes"));
+  ASSERT_TRUE(h.ok("answer Ok"));
   EXPECT_EQ(h.scene(), "homescreen");
   EXPECT_EQ(h.number("highscore"), 5000);  // as at the first arrival
   EXPECT_EQ(h.number("cs"), 9000);

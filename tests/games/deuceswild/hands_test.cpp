@@ -2,7 +2,7 @@
 // evaluator in its order of tests, on the hands that catch the classic faults.
 #include <gtest/gtest.h>
 
-#include "games/blackjack/card_numbers.h"
+#include "support/card_numbers.h"
 
 #include "games/deuceswild/deuces_wild.h"
 

@@ -2,8 +2,7 @@
 // order of tests and the cards that make each hand.
 #include <gtest/gtest.h>
 
-// The poker machines number their cards as Blackjack does.
-#include "games/blackjack/card_numbers.h"
+#include "support/card_numbers.h"
 
 #include <string>
 

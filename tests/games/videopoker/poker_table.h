@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "games/blackjack/card_numbers.h"
+#include "support/card_numbers.h"
 
 #include <algorithm>
 #include <deque>
