@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The house's numbers: each game works out the exact return of its bets from
+// its own rules code, and `casino --odds` prints them.
+namespace games::odds {
+
+struct BetOdds {
+  std::string bet;
+  // Expected amount paid back per credit staked, stake included: 0.973
+  // means the house keeps 2.7% of what is bet.
+  double rtp = 0;
+  // The chance that a round pays the player anything.
+  double hitFrequency = 0;
+  // How the figure was found: "exact, enumeration of the 37 pockets".
+  std::string method;
+
+  double houseEdge() const { return 1 - rtp; }
+};
+
+struct GameOdds {
+  std::string title;
+  std::vector<BetOdds> bets;
+  // What the figures assume (how the player plays, how splits are valued).
+  std::vector<std::string> notes;
+};
+
+// One game of the collection: its command-line name and its analysis.
+struct Analyzer {
+  std::string_view name;
+  std::function<GameOdds()> analyse;
+  // The hold trainer of the poker games: prints every hold of a hand of
+  // five cards, best first. Empty for the other games. Returns false after
+  // writing why the hand cannot be read.
+  std::function<bool(std::string_view hand, std::ostream& out, std::ostream& err)> holds;
+};
+
+// Every game whose rules have landed, in the order of the home screen.
+const std::vector<Analyzer>& analyzers();
+
+// `casino --odds [GAME] [--hand CARDS]`: the arguments after --odds. Prints
+// the table of returns (or the holds of a hand) and returns the exit code:
+// 0, or 2 with a message on `err` for arguments it cannot use.
+int runOdds(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+// Prints one game's table.
+void print(const GameOdds& game, std::ostream& out);
+
+// n choose k as a double (exact well beyond the sizes used here).
+double choose(int n, int k);
+
+// "97.30%".
+std::string percent(double fraction, int decimals = 2);
+
+}  // namespace games::odds

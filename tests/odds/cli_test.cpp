@@ -1,0 +1,66 @@
+// `casino --odds`: the table of every game, one game, and the arguments it
+// refuses with a message and exit code 2.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "games/odds.h"
+
+namespace games::odds {
+namespace {
+
+struct Outcome {
+  int code;
+  std::string out, err;
+};
+
+Outcome run(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int code = runOdds(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+TEST(OddsCommand, PrintsEveryGameOrTheOneAsked) {
+  const Outcome all = run({});
+  EXPECT_EQ(all.code, 0);
+  EXPECT_TRUE(all.err.empty());
+  for (const Analyzer& a : analyzers()) {
+    const Outcome one = run({std::string(a.name)});
+    EXPECT_EQ(one.code, 0) << a.name;
+    EXPECT_NE(one.out.find("House edge"), std::string::npos);
+    EXPECT_NE(all.out.find(one.out.substr(0, one.out.find('\n'))), std::string::npos) << a.name;
+  }
+  EXPECT_NE(run({"bingo"}).out.find("Bingo\n"), std::string::npos);
+}
+
+TEST(OddsCommand, BadArgumentsAreRefusedWithAReason) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"poker"}, "unknown game \"poker\""},
+      {{"bingo", "keno"}, "does not take \"keno\""},
+      {{"--fast"}, "does not take \"--fast\""},
+      {{"bingo", "--hand"}, "--hand needs five cards"},
+      {{"bingo", "--hand", "SA SK SQ SJ S9"}, "--hand goes with a poker game"},
+      {{"--hand", "SA SK SQ SJ S9"}, "--hand goes with a poker game"},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = run(c.args);
+    EXPECT_EQ(r.code, 2) << c.says;
+    EXPECT_TRUE(r.out.empty()) << c.says;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+}
+
+TEST(OddsCommand, PercentagesAndCountsAreExact) {
+  EXPECT_EQ(percent(0.973), "97.30%");
+  EXPECT_EQ(percent(1.0076, 3), "100.760%");
+  EXPECT_EQ(choose(52, 5), 2598960);
+  EXPECT_EQ(choose(80, 20), 3535316142212174320.0);
+  EXPECT_EQ(choose(5, 6), 0);
+}
+
+}  // namespace
+}  // namespace games::odds
