@@ -150,3 +150,31 @@ TEST_F(ScenesTest, AnUnknownSceneChangesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen that closes the alert it opened when it goes, as every app screen
+// does (app::Screen::alert).
+class AskingScene : public engine::Scene {
+ public:
+  explicit AskingScene(engine::Runtime& rt) : rt_(rt) {}
+  void create() override {
+    const int id = rt_.alerts.show("Casino", "Still there?", {"OK"});
+    scope().onCancel([this, id] { rt_.alerts.cancel(id); });
+  }
+
+ private:
+  engine::Runtime& rt_;
+};
+
+TEST(SceneTeardown, AScreenGoingWithItsAlertOpenOutlivesNothing) {
+  // Under the sanitizers this catches a runtime whose alerts go before its
+  // scenes: the app closed while a screen asks something.
+  auto h = std::make_unique<testing_support::Harness>();
+  h->rt.scenes.registerScene("asking", [&h] { return std::make_unique<AskingScene>(h->rt); });
+  h->rt.scenes.gotoScene("asking");
+  ASSERT_EQ(h->rt.alerts.count(), 1u);
+  h.reset();
+}
+
+}  // namespace
