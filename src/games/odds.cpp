@@ -1,12 +1,15 @@
 #include "games/odds.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <optional>
 #include <ostream>
+#include <thread>
 
+#include "games/baccarat/odds.h"
 #include "games/bingo/odds.h"
 
 namespace games::odds {
@@ -15,6 +18,7 @@ const std::vector<Analyzer>& analyzers() {
   // Each game adds its analysis here as its rules land.
   static const std::vector<Analyzer> all = {
       {"bingo", bingo::analyse, {}},
+      {"baccarat", baccarat::analyse, {}},
   };
   return all;
 }
@@ -38,6 +42,24 @@ std::string rightAligned(const std::string& text, std::size_t width) {
 
 }  // namespace
 
+void parallelFor(int count, const std::function<void(int)>& fn) {
+  std::atomic<int> next{0};
+  auto work = [&] {
+    for (int i = next++; i < count; i = next++) fn(i);
+  };
+  const unsigned cores = std::max(1U, std::thread::hardware_concurrency());
+  std::vector<std::jthread> threads;
+  for (unsigned t = 1; t < std::min<unsigned>(cores, static_cast<unsigned>(count)); ++t) {
+    threads.emplace_back(work);
+  }
+  work();
+}
+
+int OneDraw::range(int lo, int hi) {
+  lo_ = lo, hi_ = hi;
+  return std::clamp(lo + k_, lo, hi);
+}
+
 double choose(int n, int k) {
   if (k < 0 || n < 0 || k > n) return 0;
   k = std::min(k, n - k);
@@ -57,9 +79,9 @@ void print(const GameOdds& game, std::ostream& out) {
   for (const BetOdds& b : game.bets) width = std::max(width, b.bet.size());
   width += 2;
   out << game.title << "\n";
-  out << "  " << padded("Bet", width) << "  Return  House edge  Hit freq.  Method\n";
+  out << "  " << padded("Bet", width) << "   Return  House edge  Hit freq.  Method\n";
   for (const BetOdds& b : game.bets) {
-    out << "  " << padded(b.bet, width) << rightAligned(percent(b.rtp), 8)
+    out << "  " << padded(b.bet, width) << rightAligned(percent(b.rtp), 9)
         << rightAligned(percent(b.houseEdge()), 12) << rightAligned(percent(b.hitFrequency), 11)
         << "  " << b.method << "\n";
   }

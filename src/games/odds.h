@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/random.h"
+
 // The house's numbers: each game works out the exact return of its bets from
 // its own rules code, and `casino --odds` prints them.
 namespace games::odds {
@@ -50,6 +52,25 @@ int runOdds(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 
 // Prints one game's table.
 void print(const GameOdds& game, std::ostream& out);
+
+// A generator that answers its one draw with the k-th value of the range it
+// is asked for, so that an analysis can run a rule once per outcome of that
+// draw; outcomes() tells how many there are.
+class OneDraw final : public engine::Random {
+ public:
+  explicit OneDraw(int k) : k_(k) {}
+  void seed(std::uint64_t) override {}
+  int range(int lo, int hi) override;
+  int outcomes() const { return hi_ - lo_ + 1; }
+
+ private:
+  int k_;
+  int lo_ = 0, hi_ = 0;
+};
+
+// Calls fn(0) .. fn(count - 1) on every core, each index once; returns when
+// all are done. Indices are handed out in order, so put the big ones first.
+void parallelFor(int count, const std::function<void(int)>& fn);
 
 // n choose k as a double (exact well beyond the sizes used here).
 double choose(int n, int k);
