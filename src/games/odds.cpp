@@ -11,6 +11,8 @@
 
 #include "games/baccarat/odds.h"
 #include "games/bingo/odds.h"
+#include "games/craps/odds.h"
+#include "games/keno/odds.h"
 
 namespace games::odds {
 
@@ -19,6 +21,8 @@ const std::vector<Analyzer>& analyzers() {
   static const std::vector<Analyzer> all = {
       {"bingo", bingo::analyse, {}},
       {"baccarat", baccarat::analyse, {}},
+      {"craps", craps::analyse, {}},
+      {"keno", keno::analyse, {}},
   };
   return all;
 }
@@ -58,6 +62,31 @@ void parallelFor(int count, const std::function<void(int)>& fn) {
 int OneDraw::range(int lo, int hi) {
   lo_ = lo, hi_ = hi;
   return std::clamp(lo + k_, lo, hi);
+}
+
+std::vector<double> solveLinear(std::vector<std::vector<double>> a, std::vector<double> b) {
+  const std::size_t n = b.size();
+  for (std::size_t col = 0; col < n; ++col) {
+    std::size_t pivot = col;
+    for (std::size_t r = col + 1; r < n; ++r) {
+      if (std::abs(a[r][col]) > std::abs(a[pivot][col])) pivot = r;
+    }
+    std::swap(a[col], a[pivot]);
+    std::swap(b[col], b[pivot]);
+    for (std::size_t r = col + 1; r < n; ++r) {
+      const double f = a[r][col] / a[col][col];
+      if (f == 0) continue;
+      for (std::size_t c = col; c < n; ++c) a[r][c] -= f * a[col][c];
+      b[r] -= f * b[col];
+    }
+  }
+  std::vector<double> x(n);
+  for (std::size_t r = n; r-- > 0;) {
+    double s = b[r];
+    for (std::size_t c = r + 1; c < n; ++c) s -= a[r][c] * x[c];
+    x[r] = s / a[r][r];
+  }
+  return x;
 }
 
 double choose(int n, int k) {

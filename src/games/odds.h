@@ -72,6 +72,10 @@ class OneDraw final : public engine::Random {
 // all are done. Indices are handed out in order, so put the big ones first.
 void parallelFor(int count, const std::function<void(int)>& fn);
 
+// The x with a x = b, by Gaussian elimination with partial pivoting; a is
+// square and regular (the small chains of the analyses).
+std::vector<double> solveLinear(std::vector<std::vector<double>> a, std::vector<double> b);
+
 // n choose k as a double (exact well beyond the sizes used here).
 double choose(int n, int k);
 
