@@ -13,15 +13,15 @@
 #include "games/bingo/odds.h"
 #include "games/craps/odds.h"
 #include "games/keno/odds.h"
+#include "games/roulette/odds.h"
 
 namespace games::odds {
 
 const std::vector<Analyzer>& analyzers() {
   // Each game adds its analysis here as its rules land.
   static const std::vector<Analyzer> all = {
-      {"bingo", bingo::analyse, {}},
-      {"baccarat", baccarat::analyse, {}},
-      {"craps", craps::analyse, {}},
+      {"bingo", bingo::analyse, {}},       {"baccarat", baccarat::analyse, {}},
+      {"roulette", roulette::analyse, {}}, {"craps", craps::analyse, {}},
       {"keno", keno::analyse, {}},
   };
   return all;
