@@ -14,16 +14,22 @@
 #include "games/craps/odds.h"
 #include "games/keno/odds.h"
 #include "games/roulette/odds.h"
+#include "games/slot/odds.h"
 
 namespace games::odds {
 
 const std::vector<Analyzer>& analyzers() {
   // Each game adds its analysis here as its rules land.
+  // clang-format off
   static const std::vector<Analyzer> all = {
-      {"bingo", bingo::analyse, {}},       {"baccarat", baccarat::analyse, {}},
-      {"roulette", roulette::analyse, {}}, {"craps", craps::analyse, {}},
+      {"bingo", bingo::analyse, {}},
+      {"baccarat", baccarat::analyse, {}},
+      {"roulette", roulette::analyse, {}},
+      {"slot", slot::analyse, {}},
+      {"craps", craps::analyse, {}},
       {"keno", keno::analyse, {}},
   };
+  // clang-format on
   return all;
 }
 
@@ -59,9 +65,14 @@ void parallelFor(int count, const std::function<void(int)>& fn) {
   work();
 }
 
-int OneDraw::range(int lo, int hi) {
-  lo_ = lo, hi_ = hi;
-  return std::clamp(lo + k_, lo, hi);
+int ScriptedDraws::range(int lo, int hi) {
+  asked.emplace_back(lo, hi);
+  const int offset = next_ < offsets_.size() ? offsets_[next_++] : 0;
+  return std::clamp(lo + offset, lo, hi);
+}
+
+int ScriptedDraws::outcomes(std::size_t n) const {
+  return n < asked.size() ? asked[n].second - asked[n].first + 1 : 0;
 }
 
 std::vector<double> solveLinear(std::vector<std::vector<double>> a, std::vector<double> b) {

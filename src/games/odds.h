@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/random.h"
@@ -53,19 +54,23 @@ int runOdds(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 // Prints one game's table.
 void print(const GameOdds& game, std::ostream& out);
 
-// A generator that answers its one draw with the k-th value of the range it
-// is asked for, so that an analysis can run a rule once per outcome of that
-// draw; outcomes() tells how many there are.
-class OneDraw final : public engine::Random {
+// A generator that answers each draw with the low end of its range plus the
+// next offset of its script (the low end once the script is spent, the
+// high end at most) and records every range it is asked for: an analysis
+// runs a rule once per outcome of its draws this way.
+class ScriptedDraws final : public engine::Random {
  public:
-  explicit OneDraw(int k) : k_(k) {}
+  explicit ScriptedDraws(std::vector<int> offsets = {}) : offsets_(std::move(offsets)) {}
   void seed(std::uint64_t) override {}
   int range(int lo, int hi) override;
-  int outcomes() const { return hi_ - lo_ + 1; }
+  // The outcomes of the n-th draw asked for (0 when there was none).
+  int outcomes(std::size_t n = 0) const;
+
+  std::vector<std::pair<int, int>> asked;
 
  private:
-  int k_;
-  int lo_ = 0, hi_ = 0;
+  std::vector<int> offsets_;
+  std::size_t next_ = 0;
 };
 
 // Calls fn(0) .. fn(count - 1) on every core, each index once; returns when

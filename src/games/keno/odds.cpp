@@ -45,11 +45,11 @@ DrawValue valueOf(int spots, const std::vector<double>& catches) {
 // The help's ball counts, each with its chance, read from the rule itself
 // by running it once per outcome of its one random draw.
 std::vector<std::pair<int, double>> helpBallCounts() {
-  odds::OneDraw probe(0);
+  odds::ScriptedDraws probe;
   helpAfterSettling(kHelpAfterLosses, probe);
   std::vector<std::pair<int, double>> counts;
   for (int k = 0; k < probe.outcomes(); ++k) {
-    odds::OneDraw draw(k);
+    odds::ScriptedDraws draw({k});
     counts.emplace_back(helpAfterSettling(kHelpAfterLosses, draw).balls_Donate,
                         1.0 / probe.outcomes());
   }
