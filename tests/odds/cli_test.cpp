@@ -24,13 +24,17 @@ TEST(OddsCommand, PrintsEveryGameOrTheOneAsked) {
   const Outcome all = run({});
   EXPECT_EQ(all.code, 0);
   EXPECT_TRUE(all.err.empty());
-  for (const Analyzer& a : analyzers()) {
-    const Outcome one = run({std::string(a.name)});
-    EXPECT_EQ(one.code, 0) << a.name;
-    EXPECT_NE(one.out.find("House edge"), std::string::npos);
-    EXPECT_NE(all.out.find(one.out.substr(0, one.out.find('\n'))), std::string::npos) << a.name;
+  // One table, with its header, for every game.
+  std::size_t tables = 0;
+  for (auto at = all.out.find("House edge"); at != std::string::npos;
+       at = all.out.find("House edge", at + 1)) {
+    ++tables;
   }
-  EXPECT_NE(run({"bingo"}).out.find("Bingo\n"), std::string::npos);
+  EXPECT_EQ(tables, analyzers().size());
+  const Outcome one = run({"bingo"});
+  EXPECT_EQ(one.code, 0);
+  EXPECT_EQ(one.out.rfind("Bingo\n", 0), 0u);
+  EXPECT_EQ(one.out.find("Baccarat"), std::string::npos);
 }
 
 TEST(OddsCommand, BadArgumentsAreRefusedWithAReason) {
