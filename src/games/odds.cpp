@@ -109,6 +109,8 @@ double choose(int n, int k) {
 }
 
 std::string percent(double fraction, int decimals) {
+  // An even bet is "0.00%", never "-0.00%".
+  if (std::abs(fraction) * 100 < 0.5 * std::pow(10.0, -decimals)) fraction = 0;
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.*f%%", decimals, fraction * 100);
   return buffer;

@@ -61,6 +61,7 @@ TEST(OddsCommand, BadArgumentsAreRefusedWithAReason) {
 TEST(OddsCommand, PercentagesAndCountsAreExact) {
   EXPECT_EQ(percent(0.973), "97.30%");
   EXPECT_EQ(percent(1.0076, 3), "100.760%");
+  EXPECT_EQ(percent(1 - 1.0000000000001), "0.00%");
   EXPECT_EQ(choose(52, 5), 2598960);
   EXPECT_EQ(choose(80, 20), 3535316142212174320.0);
   EXPECT_EQ(choose(5, 6), 0);
