@@ -32,6 +32,7 @@ KenoScreen::KenoScreen(app::App& a) : GameScreen(a, kenoRules()) {}
 void KenoScreen::build() {
   game_ = std::make_unique<KenoGame>(store(), rt().random(), rt().clock);
   sound1_ = rt().audio().load("sounds/Button Off.mp3");
+  g().sound1 = sound1_;  // shared: the Craps help plays it once Keno has loaded it
   soundOn_ = app().sounds.on();
 
   // One group holds the landscape table; turned a quarter to the left about
