@@ -12,9 +12,11 @@
 #include "games/baccarat/odds.h"
 #include "games/bingo/odds.h"
 #include "games/craps/odds.h"
+#include "games/deuceswild/odds.h"
 #include "games/keno/odds.h"
 #include "games/roulette/odds.h"
 #include "games/slot/odds.h"
+#include "games/videopoker/odds.h"
 
 namespace games::odds {
 
@@ -26,6 +28,8 @@ const std::vector<Analyzer>& analyzers() {
       {"baccarat", baccarat::analyse, {}},
       {"roulette", roulette::analyse, {}},
       {"slot", slot::analyse, {}},
+      {"videopoker", videopoker::analyse, videopoker::printHolds},
+      {"deuceswild", deuceswild::analyse, deuceswild::printHolds},
       {"craps", craps::analyse, {}},
       {"keno", keno::analyse, {}},
   };

@@ -2,6 +2,7 @@
 // refuses with a message and exit code 2.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "games/odds.h"
@@ -49,6 +50,10 @@ TEST(OddsCommand, BadArgumentsAreRefusedWithAReason) {
       {{"bingo", "--hand"}, "--hand needs five cards"},
       {{"bingo", "--hand", "SA SK SQ SJ S9"}, "--hand goes with a poker game"},
       {{"--hand", "SA SK SQ SJ S9"}, "--hand goes with a poker game"},
+      {{"videopoker", "--hand", "SA SK SQ"}, "a hand is five cards"},
+      {{"videopoker", "--hand", "SA SK SQ SJ SX"}, "\"SX\" is no card"},
+      {{"deuceswild", "--hand", "SA SK SQ SJ 9S"}, "\"9S\" is no card"},
+      {{"deuceswild", "--hand", "SA SK sa SJ S9"}, "SA is in the hand twice"},
   };
   for (const Case& c : cases) {
     const Outcome r = run(c.args);
@@ -56,6 +61,14 @@ TEST(OddsCommand, BadArgumentsAreRefusedWithAReason) {
     EXPECT_TRUE(r.out.empty()) << c.says;
     EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
   }
+}
+
+TEST(OddsCommand, TheHoldTrainerListsAllHoldsBestFirst) {
+  const Outcome r = run({"videopoker", "--hand", "sa,sk,sq,sj,st"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  // The pat royal first, 250 for each credit; then 31 more holds.
+  EXPECT_NE(r.out.find("SA  SK  SQ  SJ  S10 250.0000  100.00%\n"), std::string::npos) << r.out;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2 + 32);
 }
 
 TEST(OddsCommand, PercentagesAndCountsAreExact) {
