@@ -2,9 +2,11 @@
 // 1783) and the backdrop and frame around it, in the card tables' style.
 
 #include <iterator>
+#include <string>
 
 #include "common/gen.h"
 #include "common/help_page.h"
+#include "common/house_numbers.h"
 
 namespace assets::baccarat {
 
@@ -48,10 +50,28 @@ const HelpSection kSections[] = {
 
 }  // namespace
 
+// What each spot returns on average, as the build worked it out from the
+// rules above.
+std::string houseNumbers() {
+  std::string text =
+      "Worked out exactly from these rules over every order of a fresh deck, a bet "
+      "returns on average:";
+  const auto figures = houseFigures("baccarat");
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    text += (i == 0                    ? " "
+             : i + 1 == figures.size() ? " and "
+                                       : ", ") +
+            figures[i].bet + " " + percentText(figures[i].rtp);
+  }
+  return text + " of its stake.";
+}
+
 ASSET_GENERATOR(baccaratHelp) {
-  const HelpPage page{"BACCARAT",
-                      "NO COMMISSION  \u2022  TIE PAYS 8 TO 1",
-                      {std::begin(kSections), std::end(kSections)}};
+  static const std::string returns = houseNumbers();
+  HelpPage page{"BACCARAT",
+                "NO COMMISSION  \u2022  TIE PAYS 8 TO 1",
+                {std::begin(kSections), std::end(kSections)}};
+  page.sections.push_back({"The house's numbers", returns.c_str()});
   picture("Baccarat/helpscreen_text [2].png", kPageW, kPageH,
           [&page](cairo_t* cr, double w, double h) { helpPage(cr, w, h, page); });
   picture("Baccarat/helpscreen_bg [1].png", kScreenW, kScreenH, helpBackdrop);

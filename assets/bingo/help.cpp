@@ -4,9 +4,11 @@
 // top right.
 
 #include <string>
+#include <vector>
 
 #include "bingo/look.h"
 #include "common/gen.h"
+#include "common/house_numbers.h"
 #include "common/style.h"
 
 namespace assets::bingo {
@@ -47,6 +49,22 @@ const Section kSections[] = {
      "Leaving the game loses the pot."},
 };
 
+// The pot's return as the build worked it out from the rules above.
+const std::vector<Section>& sections() {
+  static const std::string returns = [] {
+    const HouseFigure pot = houseFigures("bingo").at(0);
+    return "Worked out exactly from these rules, marking every number called: the pot returns " +
+           percentText(pot.rtp) + " of its stakes on average, and " +
+           percentText(pot.hitFrequency) + " of games complete a line.";
+  }();
+  static const std::vector<Section> all = [] {
+    std::vector<Section> s(std::begin(kSections), std::end(kSections));
+    s.push_back({"The house's numbers", returns.c_str()});
+    return s;
+  }();
+  return all;
+}
+
 const TextStyle kHeading{.align = Align::Left, .shadow = 1.5, .fillBottom = palette::kGold};
 const TextStyle kBody{.align = Align::Left, .maxWidth = kTextW, .lineSpacing = 1.08};
 
@@ -56,8 +74,8 @@ double typeset(cairo_t* cr, double top, double bodySize, bool draw) {
   const double left = (kPageW - kTextW) / 2;
   const double headSize = bodySize * 1.2;
   double y = top;
-  for (std::size_t i = 0; i < std::size(kSections); ++i) {
-    const Section& s = kSections[i];
+  for (std::size_t i = 0; i < sections().size(); ++i) {
+    const Section& s = sections()[i];
     const Box head = measureText(cr, s.heading, kLabelFont, headSize, kHeading);
     const Box body = measureText(cr, s.body, kBodyFont, bodySize, kBody);
     if (draw) {

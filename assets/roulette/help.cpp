@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/gen.h"
+#include "common/house_numbers.h"
 #include "common/style.h"
 #include "games/roulette/payout.h"
 
@@ -148,6 +149,28 @@ double payoutTable(cairo_t* cr, double y, double size, bool draw) {
   return y + rowH * (rows + 1) + size;
 }
 
+// What one chip returns on each kind of spot, as the build worked it out
+// from the payout table above.
+const Section& houseNumbers() {
+  static const std::string text = [] {
+    std::string t = "Worked out exactly over the 37 pockets, one chip returns on average";
+    std::string spread;
+    const std::string prefix = "One chip, ";
+    bool first = true;
+    for (const HouseFigure& f : houseFigures("roulette")) {
+      if (f.bet.rfind(prefix, 0) != 0) {
+        spread += " " + f.bet + " return " + percentText(f.rtp) + " of their stake.";
+        continue;
+      }
+      t += (first ? ": " : ", ") + f.bet.substr(prefix.size()) + " " + percentText(f.rtp);
+      first = false;
+    }
+    return t + " of its stake." + spread;
+  }();
+  static const Section section{"The house's numbers", text.c_str()};
+  return section;
+}
+
 double typeset(cairo_t* cr, double size, bool draw) {
   double y = kTextTop;
   if (draw) {
@@ -161,7 +184,8 @@ double typeset(cairo_t* cr, double size, bool draw) {
   y += size * 2.6;
   y = sections(cr, std::begin(kBefore), std::end(kBefore), y, size, draw);
   y = payoutTable(cr, y, size, draw);
-  return sections(cr, std::begin(kAfter), std::end(kAfter), y, size, draw);
+  y = sections(cr, std::begin(kAfter), std::end(kAfter), y, size, draw);
+  return sections(cr, &houseNumbers(), &houseNumbers() + 1, y, size, draw);
 }
 
 void page(cairo_t* cr, double, double) {

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/app.h"
 #include "app/device.h"
@@ -20,6 +21,7 @@
 #include "backend/sdl/font.h"
 #include "backend/sdl/platform.h"
 #include "backend/sdl/screenshot.h"
+#include "games/odds.h"
 
 namespace {
 
@@ -32,13 +34,16 @@ struct Options {
   std::optional<std::int64_t> clock;
   std::string featuredServer;
   bool fullscreen = false;
+  // --odds and what follows it: the house's numbers instead of the game.
+  std::optional<std::vector<std::string>> odds;
 };
 
 void usage(std::ostream& out) {
   out << "usage: casino [--automation] [--data-dir DIR] [--device ipad|iphone|iphone-tall|"
          "android-tall|android]\n"
          "              [--platform NAME] [--clock SECONDS] [--featured-server URL]\n"
-         "              [--res-dir DIR] [--fullscreen]\n";
+         "              [--res-dir DIR] [--fullscreen]\n"
+         "       casino --odds [GAME] [--hand CARDS]\n";
 }
 
 std::filesystem::path defaultDataDir() {
@@ -63,6 +68,10 @@ std::optional<Options> parse(int argc, char** argv) {
       }
       return std::string(argv[++i]);
     };
+    if (a == "--odds") {
+      o.odds = std::vector<std::string>(argv + i + 1, argv + argc);
+      break;
+    }
     if (a == "--automation") {
       o.automation = true;
     } else if (a == "--fullscreen") {
@@ -222,6 +231,7 @@ int runWindow(const Options& o, std::unique_ptr<engine::SaveStore> store) {
 int main(int argc, char** argv) {
   auto options = parse(argc, argv);
   if (!options) return 2;
+  if (options->odds) return games::odds::runOdds(*options->odds, std::cout, std::cerr);
   if (!std::filesystem::is_regular_file(options->resDir / "manifest.txt")) {
     std::cerr << "casino: no generated resources in " << options->resDir
               << " (build the assets target)\n";

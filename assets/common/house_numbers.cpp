@@ -1,0 +1,35 @@
+#include "common/house_numbers.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace assets {
+
+std::vector<HouseFigure> houseFigures(std::string_view game) {
+  std::ifstream file(CASINO_RETURNS_FILE);
+  std::vector<HouseFigure> figures;
+  for (std::string line; std::getline(file, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    std::string name, bet, rtp, hit;
+    if (!std::getline(fields, name, '\t') || name != game) continue;
+    std::getline(fields, bet, '\t');
+    std::getline(fields, rtp, '\t');
+    std::getline(fields, hit, '\t');
+    figures.push_back({bet, std::stod(rtp), std::stod(hit)});
+  }
+  if (figures.empty()) {
+    throw std::runtime_error("no returns for " + std::string(game) + " in " CASINO_RETURNS_FILE);
+  }
+  return figures;
+}
+
+std::string percentText(double fraction) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.2f%%", fraction * 100);
+  return buffer;
+}
+
+}  // namespace assets

@@ -1,0 +1,40 @@
+// The poker machines' full analysis: the tables of every hand, then the best
+// of the 32 holds of all 2,598,960 deals, on every core.
+#include <benchmark/benchmark.h>
+
+#include "games/deuceswild/deuces_wild.h"
+#include "games/poker/odds.h"
+#include "games/videopoker/jacks_or_better.h"
+
+namespace {
+
+void analyse(benchmark::State& state, const games::poker::PokerRules& rules) {
+  for (auto _ : state) {
+    const games::poker::DrawTables tables(games::poker::codeOf(rules), *rules.payTable);
+    benchmark::DoNotOptimize(tables.bestPlay());
+  }
+}
+
+void BM_JacksOrBetterFullAnalysis(benchmark::State& state) {
+  analyse(state, games::videopoker::kRules);
+}
+BENCHMARK(BM_JacksOrBetterFullAnalysis)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_DeucesWildFullAnalysis(benchmark::State& state) {
+  analyse(state, games::deuceswild::kRules);
+}
+BENCHMARK(BM_DeucesWildFullAnalysis)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The hold trainer's one hand, tables included.
+void BM_HoldTrainerOneHand(benchmark::State& state) {
+  for (auto _ : state) {
+    const games::poker::DrawTables tables(games::poker::codeOf(games::videopoker::kRules),
+                                          games::videopoker::kPayTable);
+    benchmark::DoNotOptimize(tables.holds({1, 13, 12, 11, 9}));
+  }
+}
+BENCHMARK(BM_HoldTrainerOneHand)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

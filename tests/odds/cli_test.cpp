@@ -1,0 +1,84 @@
+// `casino --odds`: the table of every game, one game, and the arguments it
+// refuses with a message and exit code 2.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+
+#include "games/odds.h"
+
+namespace games::odds {
+namespace {
+
+struct Outcome {
+  int code;
+  std::string out, err;
+};
+
+Outcome run(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int code = runOdds(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+TEST(OddsCommand, PrintsEveryGameOrTheOneAsked) {
+  const Outcome all = run({});
+  EXPECT_EQ(all.code, 0);
+  EXPECT_TRUE(all.err.empty());
+  // One table, with its header, for every game.
+  std::size_t tables = 0;
+  for (auto at = all.out.find("House edge"); at != std::string::npos;
+       at = all.out.find("House edge", at + 1)) {
+    ++tables;
+  }
+  EXPECT_EQ(tables, analyzers().size());
+  const Outcome one = run({"bingo"});
+  EXPECT_EQ(one.code, 0);
+  EXPECT_EQ(one.out.rfind("Bingo\n", 0), 0u);
+  EXPECT_EQ(one.out.find("Baccarat"), std::string::npos);
+}
+
+TEST(OddsCommand, BadArgumentsAreRefusedWithAReason) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string says;
+  };
+  const Case cases[] = {
+      {{"poker"}, "unknown game \"poker\""},
+      {{"bingo", "keno"}, "does not take \"keno\""},
+      {{"--fast"}, "does not take \"--fast\""},
+      {{"bingo", "--hand"}, "--hand needs five cards"},
+      {{"bingo", "--hand", "SA SK SQ SJ S9"}, "--hand goes with a poker game"},
+      {{"--hand", "SA SK SQ SJ S9"}, "--hand goes with a poker game"},
+      {{"videopoker", "--hand", "SA SK SQ"}, "a hand is five cards"},
+      {{"videopoker", "--hand", "SA SK SQ SJ SX"}, "\"SX\" is no card"},
+      {{"deuceswild", "--hand", "SA SK SQ SJ 9S"}, "\"9S\" is no card"},
+      {{"deuceswild", "--hand", "SA SK sa SJ S9"}, "SA is in the hand twice"},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = run(c.args);
+    EXPECT_EQ(r.code, 2) << c.says;
+    EXPECT_TRUE(r.out.empty()) << c.says;
+    EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+  }
+}
+
+TEST(OddsCommand, TheHoldTrainerListsAllHoldsBestFirst) {
+  const Outcome r = run({"videopoker", "--hand", "sa,sk,sq,sj,st"});
+  EXPECT_EQ(r.code, 0) << r.err;
+  // The pat royal first, 250 for each credit; then 31 more holds.
+  EXPECT_NE(r.out.find("SA  SK  SQ  SJ  S10 250.0000  100.00%\n"), std::string::npos) << r.out;
+  EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2 + 32);
+}
+
+TEST(OddsCommand, PercentagesAndCountsAreExact) {
+  EXPECT_EQ(percent(0.973), "97.30%");
+  EXPECT_EQ(percent(1.0076, 3), "100.760%");
+  EXPECT_EQ(percent(1 - 1.0000000000001), "0.00%");
+  EXPECT_EQ(choose(52, 5), 2598960);
+  EXPECT_EQ(choose(80, 20), 3535316142212174320.0);
+  EXPECT_EQ(choose(5, 6), 0);
+}
+
+}  // namespace
+}  // namespace games::odds
