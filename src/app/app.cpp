@@ -22,8 +22,8 @@ App::App(engine::Runtime& runtime, LaunchOptions options)
     : rt(runtime), sounds(runtime, g), options_(std::move(options)) {}
 
 App::~App() {
-  // Screens refer to the services; they go first.
-  rt.scenes.hideOverlay();
+  // Screens refer to the services and the shared state; they go first.
+  rt.scenes.clear();
 }
 
 void App::start() {

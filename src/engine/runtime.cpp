@@ -31,7 +31,11 @@ void Runtime::advanceSprites(DisplayObject& o, Ms now) {
   }
 }
 
-Runtime::~Runtime() = default;
+Runtime::~Runtime() {
+  // Scenes close their alerts and cancel their timers as they go, so they
+  // go while alerts, keys and the loop still stand.
+  scenes.clear();
+}
 
 bool Runtime::key(const std::string& name, KeyPhase phase) {
   return keys.dispatch(KeyEvent{name, phase});

@@ -66,6 +66,9 @@ class SceneManager {
   // Discards every kept scene but the current one.
   void removeHidden();
   void removeScene(const std::string& name);
+  // Discards every scene, the overlay and the current one included, while
+  // the rest of the runtime still stands (shutting down).
+  void clear();
 
   Scene* current() const { return current_; }
   std::string currentName() const { return current_ ? current_->name() : std::string(); }

@@ -150,3 +150,25 @@ TEST_F(ScenesTest, AnUnknownSceneChangesNothing) {
 }
 
 }  // namespace
+
+// A screen whose cleanup closes the alert it opened, as the app's screens do.
+class AlertingScene : public engine::Scene {
+ public:
+  void create() override {
+    const int id = rt().alerts.show("Leave?", "Really?", {"Yes", "No"});
+    scope().onCancel([this, id] { rt().alerts.cancel(id); });
+  }
+};
+
+TEST(SceneTeardown, ARuntimeShutDownWithAScreensAlertOpenClosesItFirst) {
+  for (const bool asOverlay : {false, true}) {
+    auto h = std::make_unique<testing_support::Harness>();
+    h->rt.scenes.registerScene("a", [] { return std::make_unique<AlertingScene>(); });
+    h->rt.scenes.registerScene("b", [] { return std::make_unique<engine::Scene>(); });
+    h->rt.scenes.gotoScene(asOverlay ? "b" : "a");
+    if (asOverlay) h->rt.scenes.showOverlay("a");
+    ASSERT_EQ(h->rt.alerts.count(), 1u);
+    // The alerts are members after the scenes; the scenes must still go first.
+    h.reset();
+  }
+}

@@ -427,7 +427,10 @@ TEST_F(BlackjackScreen, HelpOpensOverTheTableBetweenRoundsOnly) {
   EXPECT_TRUE(h.rt.scenes.current()->view().visible);
   EXPECT_TRUE(shown("helpPage"));
   // The table lies under the frame where it was, and takes no touches.
-  EXPECT_EQ(find("chip10"), before);
+  auto under = find("chip10");
+  EXPECT_FALSE(under.contains("answers"));
+  under["answers"] = true;
+  EXPECT_EQ(under, before);
   h.cmd("tap 320 " + before["y"].dump());
   EXPECT_EQ(h.number("cs"), 990);
   h.ok("tapname helpClose");
