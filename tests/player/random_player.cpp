@@ -57,6 +57,7 @@ const Area* areaOf(const std::string& device) {
 
 struct Options {
   std::string casino;
+  std::string resDir;  // the program's own when empty
   std::uint64_t seed = 1;
   std::string device = "android-tall";
   long long commands = 2000;
@@ -125,16 +126,17 @@ class Player {
  private:
   // ---- talking to the program ------------------------------------------
 
+  std::vector<std::string> commonArgs() const {
+    std::vector<std::string> a{"--automation", "--data-dir", (work_ / "data").string(),
+                               "--featured-server", "http://127.0.0.1:9/"};
+    if (!o_.resDir.empty()) a.insert(a.end(), {"--res-dir", o_.resDir});
+    return a;
+  }
+
   std::vector<std::string> launchArgs() const {
-    return {"--automation",
-            "--data-dir",
-            (work_ / "data").string(),
-            "--device",
-            o_.device,
-            "--clock",
-            std::to_string(clock_),
-            "--featured-server",
-            "http://127.0.0.1:9/"};
+    auto a = commonArgs();
+    a.insert(a.end(), {"--device", o_.device, "--clock", std::to_string(clock_)});
+    return a;
   }
 
   void launch() {
@@ -487,8 +489,7 @@ class Player {
       if (line.rfind("launch ", 0) == 0) {
         if (child_) endLaunch(false);
         std::istringstream words(line.substr(7));
-        std::vector<std::string> args{"--automation", "--data-dir", (work_ / "data").string(),
-                                      "--featured-server", "http://127.0.0.1:9/"};
+        std::vector<std::string> args = commonArgs();
         for (std::string w; words >> w;) args.push_back(w);
         for (std::size_t i = 0; i + 1 < args.size(); ++i) {
           if (args[i] == "--device") o_.device = args[i + 1];
@@ -553,9 +554,9 @@ class Player {
 };
 
 void usage() {
-  std::cerr << "usage: random_player --casino BIN [--seed N] [--device NAME] "
+  std::cerr << "usage: random_player --casino BIN [--res-dir DIR] [--seed N] [--device NAME] "
                "[--commands N | --minutes M] [--keep]\n"
-               "       random_player --casino BIN --replay LOG\n";
+               "       random_player --casino BIN [--res-dir DIR] --replay LOG\n";
 }
 
 }  // namespace
@@ -577,6 +578,8 @@ int main(int argc, char** argv) {
     try {
       if (a == "--casino") {
         o.casino = value();
+      } else if (a == "--res-dir") {
+        o.resDir = value();
       } else if (a == "--seed") {
         o.seed = std::stoull(value());
       } else if (a == "--device") {
