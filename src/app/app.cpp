@@ -36,6 +36,10 @@ void App::start() {
   g.numthemes = 1;
   g.w = rt.w, g.h = rt.h, g.w1 = rt.w / 2, g.h1 = rt.h / 2;
   g.platformName = options_.platformName;
+  // The shared generator, once, from the wall clock's whole seconds: what a
+  // screen draws before it first re-seeds (the slot's strips) differs from
+  // one launch to the next.
+  rt.sharedRandom.seed(static_cast<std::uint64_t>(rt.clock.seconds()));
   // 3. gameId: the package name on Android, elsewhere the store identifier.
   services::Settings settings;
   if (!options_.featuredServer.empty()) settings.featuredServer = options_.featuredServer;

@@ -431,3 +431,26 @@ TEST_F(SlotScreenTest, BannerAdvertsAndTheFeaturedAppAtTurnFive) {
 }
 
 }  // namespace
+
+namespace {
+
+using testing_support::AppHarness;
+
+// The strips of a first visit after a launch with the wall clock at `seconds`.
+games::slot::Strips stripsAfterLaunchAt(std::int64_t seconds) {
+  AppHarness h;
+  h.rt.clock.set(seconds);
+  h.startToHome();
+  h.openTile(5);
+  EXPECT_EQ(h.scene(), "Slot.game");
+  return static_cast<SlotScreen*>(h.rt.scenes.current())->model().strips();
+}
+
+TEST(SlotStrips, TheSharedGeneratorIsSeededAtStartFromTheClocksWholeSeconds) {
+  const auto first = stripsAfterLaunchAt(1'700'000'000);
+  EXPECT_EQ(stripsAfterLaunchAt(1'700'000'000), first);
+  EXPECT_NE(stripsAfterLaunchAt(1'700'000'001), first);
+  EXPECT_NE(stripsAfterLaunchAt(1'800'000'000), first);
+}
+
+}  // namespace
