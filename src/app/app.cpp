@@ -36,6 +36,8 @@ void App::start() {
   g.numthemes = 1;
   g.w = rt.w, g.h = rt.h, g.w1 = rt.w / 2, g.h1 = rt.h / 2;
   g.platformName = options_.platformName;
+  // Only Android phones have the back and menu keys the screens answer.
+  rt.backAndMenuKeys = g.platformName == "Android";
   // The shared generator, once, from the wall clock's whole seconds: what a
   // screen draws before it first re-seeds (the slot's strips) differs from
   // one launch to the next.

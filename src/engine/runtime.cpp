@@ -38,6 +38,7 @@ Runtime::~Runtime() {
 }
 
 bool Runtime::key(const std::string& name, KeyPhase phase) {
+  if (!backAndMenuKeys && (name == "back" || name == "menu")) return false;
   return keys.dispatch(KeyEvent{name, phase});
 }
 
