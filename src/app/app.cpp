@@ -79,6 +79,8 @@ void App::start() {
   // 11. On to the splash screen.
   registerScenes();
   rt.scenes.gotoScene("splash", {engine::Effect::SlideLeft, 300});
+  // A store played in memory: the player is told once, at start.
+  if (!rt.store().persistent()) rt.alerts.show(kUnsavedTitle, kUnsavedText, {"OK"});
 }
 
 void App::firstStartDefaults() {
