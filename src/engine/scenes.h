@@ -57,6 +57,12 @@ class SceneManager {
 
   void registerScene(const std::string& name, Factory f) { factories_[name] = std::move(f); }
   bool known(const std::string& name) const { return factories_.count(name) > 0; }
+  // Every registered name, in name order.
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, f] : factories_) out.push_back(name);
+    return out;
+  }
 
   // Shows a scene, building it first when it is not kept. An unknown name is
   // reported on the console and changes nothing.

@@ -205,6 +205,7 @@ json Automation::handle(const std::string& line) {
             {"scene", rt_.scenes.currentName()},
             {"overlay", ov.empty() ? json(nullptr) : json(ov)}};
   }
+  if (cmd == "scenes") return {{"ok", true}, {"scenes", rt_.scenes.names()}};
   if (cmd == "alert") {
     const auto* a = rt_.alerts.top();
     if (!a) return {{"ok", true}, {"alert", nullptr}};
