@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -451,6 +452,50 @@ TEST(SlotStrips, TheSharedGeneratorIsSeededAtStartFromTheClocksWholeSeconds) {
   EXPECT_EQ(stripsAfterLaunchAt(1'700'000'000), first);
   EXPECT_NE(stripsAfterLaunchAt(1'700'000'001), first);
   EXPECT_NE(stripsAfterLaunchAt(1'800'000'000), first);
+}
+
+}  // namespace
+
+namespace {
+
+// The box of the front-most object with this name, in content units.
+struct Box {
+  double top = 0, bottom = 0;
+};
+std::optional<Box> boxOf(const nlohmann::json& tree, const std::string& name) {
+  std::optional<Box> found;
+  for (const auto& o : tree) {
+    if (o.value("name", "") != name && o.value("listener", "") != name) continue;
+    const double y = o["y"], h = o["height"];
+    found = Box{y - h / 2, y + h / 2};
+  }
+  return found;
+}
+
+TEST(SlotLayout, TheBottomBannerLeavesTheControlsAndThePayTableFooterClearOnEveryArea) {
+  for (const auto& [w, h] :
+       {std::pair{720.0, 960.0}, std::pair{640.0, 960.0}, std::pair{640.0, 1136.0},
+        std::pair{640.0, 1140.0}, std::pair{640.0, 1024.0}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    AppHarness::Setup s;
+    s.w = w, s.h = h;
+    AppHarness app(std::move(s));
+    app.startToHome();
+    app.openTile(5);
+    app.advance(1000);
+    ASSERT_EQ(app.scene(), "Slot.game");
+    const auto tree = app.field("tree", "objects");
+    const auto banner = boxOf(tree, "houseBanner.band");
+    ASSERT_TRUE(banner);
+    EXPECT_DOUBLE_EQ(banner->bottom, h);
+    for (const char* control : {"lines", "betOne", "betMax", "spin", "info", "home"}) {
+      const auto box = boxOf(tree, control);
+      ASSERT_TRUE(box) << control;
+      EXPECT_LE(box->bottom, banner->top) << control;
+    }
+    // The pay table's last row, its pay lines, ends 360 below the centre.
+    EXPECT_LE(h / 2 + 360, banner->top);
+  }
 }
 
 }  // namespace
