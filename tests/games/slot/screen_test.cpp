@@ -493,8 +493,9 @@ TEST(SlotLayout, TheBottomBannerLeavesTheControlsAndThePayTableFooterClearOnEver
       ASSERT_TRUE(box) << control;
       EXPECT_LE(box->bottom, banner->top) << control;
     }
-    // The pay table's last row, its pay lines, ends 360 below the centre.
-    EXPECT_LE(h / 2 + 360, banner->top);
+    // The pay table's footer, the note under its pay lines, ends 390 below
+    // the centre.
+    EXPECT_LE(h / 2 + 390, banner->top);
   }
 }
 
