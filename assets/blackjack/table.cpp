@@ -47,6 +47,11 @@ void railPicture(cairo_t* cr, double w, double) {
   setVertical(cr, 78, 110, hex(0x000000, 0.35), hex(0x000000, 0));
   cairo_rectangle(cr, 0, 78, w, 32);
   cairo_fill(cr);
+  // The house mark on the rail, between the balance and the bet.
+  cairo_new_path(cr);
+  suitPath(cr, Suit::Spades, w / 2, 36, 30);
+  setColour(cr, withAlpha(palette::kGold, 0.55));
+  cairo_fill(cr);
 }
 
 void printPicture(cairo_t* cr, double, double) {
@@ -60,11 +65,6 @@ void printPicture(cairo_t* cr, double, double) {
   arcLine(cr, 1199, 1.2, goldSoft);
   arcText(cr, texts::kInsuranceRule, kBodyBoldFont, 15, kArcX, kArcY, 1215, goldSoft, 2.0);
   arcLine(cr, 1231, 1.2, goldSoft);
-  // The house mark in the empty felt above the dealer's cards.
-  cairo_new_path(cr);
-  suitPath(cr, Suit::Spades, kW / 2, 170, 40);
-  setColour(cr, withAlpha(palette::kGold, 0.18));
-  cairo_fill(cr);
 }
 
 }  // namespace
