@@ -69,6 +69,7 @@ void BM_FrameSoftware(benchmark::State& state) {
   RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
   {
     Painter painter(renderer.get(), scene.fonts, scene.res);
+    painter.setTarget(target.get());
     for (auto _ : state) {
       SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
       SDL_RenderClear(renderer.get());
@@ -92,6 +93,67 @@ void BM_ScreenshotPng(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ScreenshotPng)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The painter's own cost per picture: N small opaque and transparent chips
+// through the painter, against the same N copies made with SDL directly.
+struct Chips {
+  explicit Chips(int n) {
+    dir = fs::temp_directory_path() / ("bench_chips_" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 48, 48, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_FillRect(s.get(), nullptr, 0x80C62828);
+    IMG_SavePNG(s.get(), (dir / "chip.png").c_str());
+    res.setRoot(dir);
+    for (int i = 0; i < n; ++i)
+      engine::newImage(root, "chip.png", 48, 48, 24 + (i * 37) % (kW - 48),
+                       24 + (i * 91) % (kH - 48));
+  }
+  ~Chips() { fs::remove_all(dir); }
+  fs::path dir;
+  engine::Resources res;
+  engine::Group root;
+};
+
+void BM_PainterPictures(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Chips chips(n);
+  FontBook fonts;
+  SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
+  RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+  {
+    Painter painter(renderer.get(), fonts, chips.res);
+    painter.setTarget(target.get());
+    for (auto _ : state) {
+      painter.draw(chips.root, {}, 1);
+      SDL_RenderPresent(renderer.get());
+    }
+  }
+  state.counters["us_per_picture"] =
+      benchmark::Counter(static_cast<double>(n) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PainterPictures)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
+
+void BM_RawSdlPictures(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Chips chips(n);
+  SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888));
+  RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
+  SurfacePtr s(IMG_Load((chips.dir / "chip.png").c_str()));
+  TexturePtr tex(SDL_CreateTextureFromSurface(renderer.get(), s.get()));
+  SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+  for (auto _ : state) {
+    for (int i = 0; i < n; ++i) {
+      const SDL_Rect dst{(i * 37) % (kW - 48), (i * 91) % (kH - 48), 48, 48};
+      SDL_RenderCopy(renderer.get(), tex.get(), nullptr, &dst);
+    }
+    SDL_RenderPresent(renderer.get());
+  }
+  state.counters["us_per_picture"] =
+      benchmark::Counter(static_cast<double>(n) * static_cast<double>(state.iterations()),
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_RawSdlPictures)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

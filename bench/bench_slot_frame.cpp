@@ -76,6 +76,7 @@ void BM_SlotFrameReelsRunning(benchmark::State& state) {
   backend::sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
   {
     backend::sdl::Painter painter(renderer.get(), m.fonts, m.rt.resources);
+    painter.setTarget(target.get());
     m.pressSpin();
     for (auto _ : state) {
       if (!m.allRunning()) {

@@ -36,15 +36,7 @@ const ButtonArt kButtons[] = {
 
 ASSET_GENERATOR(blackjackChips) {
   for (int value : {10, 25, 50}) {
-    picture("Blackjack/bjbuttons/money" + std::to_string(value) + ".png", kChipSize, kChipSize,
-            [value](cairo_t* cr, double w, double h) {
-              const double r = w / 2 - 4;
-              dropShadow(cr, {0, 0, w, h}, 0, 2, 3, hex(0x000000, 0.5), [&](cairo_t* c) {
-                cairo_arc(c, w / 2, h / 2 - 1, r, 0, 6.283185307179586);
-                cairo_fill(c);
-              });
-              chip(cr, w / 2, h / 2 - 1, r, value);
-            });
+    chipPicture("Blackjack/bjbuttons/money" + std::to_string(value) + ".png", kChipSize, value);
   }
 }
 

@@ -605,3 +605,18 @@ void chip(cairo_t* cr, double cx, double cy, double radius, int value) {
 }
 
 }  // namespace assets
+
+namespace assets {
+
+void chipPicture(const std::string& path, double size, int value) {
+  picture(path, size, size, [value](cairo_t* cr, double w, double h) {
+    const double r = w / 2 - 4;
+    dropShadow(cr, {0, 0, w, h}, 0, 2, 3, hex(0x000000, 0.5), [&](cairo_t* c) {
+      cairo_arc(c, w / 2, h / 2 - 1, r, 0, 2 * kPi);
+      cairo_fill(c);
+    });
+    chip(cr, w / 2, h / 2 - 1, r, value);
+  });
+}
+
+}  // namespace assets

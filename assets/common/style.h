@@ -137,5 +137,7 @@ void buttonLabel(cairo_t* cr, const Box& face, const std::string& label, bool pr
 // A casino chip of the given radius centred on (cx, cy), coloured by value.
 Colour chipColour(int value);
 void chip(cairo_t* cr, double cx, double cy, double radius, int value);
+// A table's chip as a picture of its own, size x size, with a soft shadow.
+void chipPicture(const std::string& path, double size, int value);
 
 }  // namespace assets

@@ -4,13 +4,12 @@
 #include <cmath>
 
 #include "common/gen.h"
+#include "common/icons.h"
 #include "common/style.h"
 #include "shell/icons.h"
 
 namespace assets::common {
-namespace {
 
-// A house: roof, walls and a door, in cream with a soft shadow.
 void houseIcon(cairo_t* cr, double cx, double cy, double size) {
   const double s = size / 2;
   cairo_save(cr);
@@ -29,8 +28,6 @@ void houseIcon(cairo_t* cr, double cx, double cy, double size) {
   cairo_fill(cr);
   cairo_restore(cr);
 }
-
-}  // namespace
 
 ASSET_GENERATOR(commonTable) {
   button("common/home_off.png", "common/home_on.png", 96, 96, shell::iconFace(houseIcon, 0.55),

@@ -131,8 +131,35 @@ void Loop::cancelTweensOf(const DisplayObject* target) {
 }
 
 void Loop::post(std::function<void()> fn) {
+  std::function<void()> wake;
+  {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(fn));
+    wake = waker_;
+  }
+  if (wake) wake();
+}
+
+void Loop::setWaker(std::function<void()> fn) {
   std::lock_guard lock(postedMutex_);
-  posted_.push_back(std::move(fn));
+  waker_ = std::move(fn);
+}
+
+std::optional<Ms> Loop::nextTimerDue() const {
+  std::optional<Ms> due;
+  for (const auto& s : timers_) {
+    if (s->cancelled || s->paused) continue;
+    if (!due || s->due < *due) due = s->due;
+  }
+  return due;
+}
+
+bool Loop::busy() const {
+  for (const auto& t : tweens_) {
+    if (!t->cancelled) return true;
+  }
+  std::lock_guard lock(postedMutex_);
+  return !posted_.empty();
 }
 
 Ms Loop::advance(Ms ms) {

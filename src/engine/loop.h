@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "engine/tween.h"
@@ -75,6 +76,14 @@ class Loop {
 
   // Thread-safe: runs fn on the loop at the start of the next frame.
   void post(std::function<void()> fn);
+  // Called (on the posting thread) after each post, so that a presenter
+  // sleeping for input wakes up for it.
+  void setWaker(std::function<void()> fn);
+
+  // When the earliest running timer is due; nothing when none runs.
+  std::optional<Ms> nextTimerDue() const;
+  // Whether a tween runs or a completion waits: the next frame has work.
+  bool busy() const;
 
   // Called after each frame's work, e.g. by a presenter.
   std::function<void()> afterFrame;
@@ -93,8 +102,9 @@ class Loop {
   std::vector<std::shared_ptr<Timer::State>> timers_;
   std::vector<std::shared_ptr<FrameListener::State>> frameListeners_;
   std::vector<std::shared_ptr<Tween::State>> tweens_;
-  std::mutex postedMutex_;
+  mutable std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
+  std::function<void()> waker_;
 };
 
 }  // namespace engine

@@ -6,8 +6,8 @@ namespace engine {
 
 Runtime::Runtime(std::unique_ptr<SaveStore> store, Audio& audio, Platform& platform, double w,
                  double h)
-    : scenes(*this),
-      alerts(*this),
+    : alerts(*this),
+      scenes(*this),
       w(w),
       h(h),
       store_(std::move(store)),

@@ -43,8 +43,10 @@ class Runtime {
   LoopClock clock{loop};
   SharedRandom sharedRandom;
   Resources resources;
-  SceneManager scenes;
+  // Declared before the scenes so that it outlives them: a screen that goes
+  // with an alert open closes it on the way out.
   Alerts alerts;
+  SceneManager scenes;
 
   SaveStore& store() { return *store_; }
   void replaceStore(std::unique_ptr<SaveStore> s) { store_ = std::move(s); }

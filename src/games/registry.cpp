@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "app/app.h"
+#include "games/baccarat/screen.h"
+#include "games/bingo/screen.h"
 #include "games/blackjack/screen.h"
+#include "games/roulette/screen.h"
 #include "games/slot/screen.h"
 
 namespace games {
@@ -13,6 +16,9 @@ void registerGames(app::App& app) {
   app.rt.scenes.registerScene(slot::SlotScreen::kName,
                               [&app] { return std::make_unique<slot::SlotScreen>(app); });
   blackjack::registerBlackjack(app);
+  baccarat::registerBaccarat(app);
+  bingo::registerBingo(app);
+  roulette::registerRoulette(app);
 }
 
 }  // namespace games

@@ -60,7 +60,7 @@ TEST(GameFrame, SidewaysTablesTurnEveryElementOnEveryFrameUntilLeft) {
 TEST(GameFrame, LeavingCancelsTheQuestionAndTheScreensTimers) {
   AppHarness h;
   h.startToHome();
-  h.openTile(2);
+  h.openTile(3);  // Blackjack always asks
   h.cmd("key back up");
   ASSERT_FALSE(h.cmd("alert")["alert"].is_null());
   h.rt.scenes.gotoScene("homescreen");  // left by other means while asking
@@ -110,11 +110,11 @@ TEST(GameFrame, AStoreThatCannotBeWrittenIsToldAndChangesNothing) {
 
   // Arriving home with a high score that cannot be raised still arrives.
   failing = false;
-  h.openTile(2);
+  h.openTile(3);  // Blackjack always asks
   h.rt.store().set("cs", 9000.0, true);
   failing = true;
   h.cmd("key back up");
-  ASSERT_TRUE(h.ok("answer Yes"));
+  ASSERT_TRUE(h.ok("answer Ok"));
   EXPECT_EQ(h.scene(), "homescreen");
   EXPECT_EQ(h.number("highscore"), 5000);  // as at the first arrival
   EXPECT_EQ(h.number("cs"), 9000);

@@ -151,24 +151,40 @@ TEST_F(ScenesTest, AnUnknownSceneChangesNothing) {
 
 }  // namespace
 
-// A screen whose cleanup closes the alert it opened, as the app's screens do.
-class AlertingScene : public engine::Scene {
+namespace {
+
+// A screen that closes the alert it opened when it goes, as every app screen
+// does (app::Screen::alert).
+class AskingScene : public engine::Scene {
  public:
+  explicit AskingScene(engine::Runtime& rt) : rt_(rt) {}
   void create() override {
-    const int id = rt().alerts.show("Leave?", "Really?", {"Yes", "No"});
-    scope().onCancel([this, id] { rt().alerts.cancel(id); });
+    const int id = rt_.alerts.show("Casino", "Still there?", {"OK"});
+    scope().onCancel([this, id] { rt_.alerts.cancel(id); });
   }
+
+ private:
+  engine::Runtime& rt_;
 };
 
-TEST(SceneTeardown, ARuntimeShutDownWithAScreensAlertOpenClosesItFirst) {
-  for (const bool asOverlay : {false, true}) {
-    auto h = std::make_unique<testing_support::Harness>();
-    h->rt.scenes.registerScene("a", [] { return std::make_unique<AlertingScene>(); });
-    h->rt.scenes.registerScene("b", [] { return std::make_unique<engine::Scene>(); });
-    h->rt.scenes.gotoScene(asOverlay ? "b" : "a");
-    if (asOverlay) h->rt.scenes.showOverlay("a");
-    ASSERT_EQ(h->rt.alerts.count(), 1u);
-    // The alerts are members after the scenes; the scenes must still go first.
-    h.reset();
-  }
+TEST(SceneTeardown, AScreenGoingWithItsAlertOpenOutlivesNothing) {
+  // Under the sanitizers this catches a runtime whose alerts go before its
+  // scenes: the app closed while a screen asks something.
+  auto h = std::make_unique<testing_support::Harness>();
+  h->rt.scenes.registerScene("asking", [&h] { return std::make_unique<AskingScene>(h->rt); });
+  h->rt.scenes.gotoScene("asking");
+  ASSERT_EQ(h->rt.alerts.count(), 1u);
+  h.reset();
 }
+
+TEST(SceneTeardown, AnOverlayGoingWithItsAlertOpenOutlivesNothing) {
+  auto h = std::make_unique<testing_support::Harness>();
+  h->rt.scenes.registerScene("asking", [&h] { return std::make_unique<AskingScene>(h->rt); });
+  h->rt.scenes.registerScene("table", [] { return std::make_unique<engine::Scene>(); });
+  h->rt.scenes.gotoScene("table");
+  h->rt.scenes.showOverlay("asking");
+  ASSERT_EQ(h->rt.alerts.count(), 1u);
+  h.reset();
+}
+
+}  // namespace

@@ -80,7 +80,9 @@ class SdlRender : public ::testing::Test {
     writePng(dir_ / "res/pic@2x.png", 16, 16, false, 0xFF00FF00);
     res_.setRoot(dir_ / "res");
   }
-  void TearDown() override { fs::remove_all(dir_); }
+  void TearDown() override {
+    if (!getenv("KEEP_SHOTS")) fs::remove_all(dir_);
+  }
 
   Picture shoot(double w, double h, bool sideways = false, double scale = 1) {
     const fs::path out = dir_ / "out.png";
@@ -378,6 +380,53 @@ TEST_F(SdlRender, FailuresAreReportedNotWritten) {
         backend::sdl::renderToPng(root_, 10, 10, false, 1, "/dev/full", fonts_, res_, &error));
     EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A 200 x 200 picture: a red frame 40 wide, a clear middle and, across the
+// middle, a half-clear white band: empty, opaque and mixed cells.
+void writeFramePng(const fs::path& file) {
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 200, 200, 32, SDL_PIXELFORMAT_ARGB8888));
+  ASSERT_TRUE(s);
+  SDL_FillRect(s.get(), nullptr, 0xFFFF0000);
+  const SDL_Rect hole{40, 40, 120, 120}, band{40, 90, 120, 20};
+  SDL_FillRect(s.get(), &hole, 0x00000000);
+  SDL_FillRect(s.get(), &band, 0x80FFFFFF);
+  ASSERT_EQ(IMG_SavePNG(s.get(), file.c_str()), 0);
+}
+
+TEST_F(SdlRender, LargePicturesShowTheirClearPartsAndFadeWhole) {
+  writeFramePng(dir_ / "res/frame.png");
+  engine::newRect(root_, 150, 150, 300, 300, engine::Color::hex(0x0000FF));
+  auto frame = engine::newImage(root_, "frame.png", 200, 200, 150, 150);
+  // Pixel for pixel (drawn by cells), then scaled, then fading.
+  for (double scale : {1.0, 2.0}) {
+    const Picture p = shoot(300, 300, false, scale);
+    ASSERT_TRUE(p.ok());
+    const auto px = [&](int x, int y) { return p.at(int(x * scale), int(y * scale)); };
+    EXPECT_TRUE(near(px(60, 60), kRed)) << scale;
+    EXPECT_TRUE(near(px(150, 120), kBlue)) << scale;               // through the hole
+    EXPECT_TRUE(near(px(150, 150), {128, 128, 255}, 4)) << scale;  // the band over blue
+  }
+  frame->alpha = 0.5;
+  const Picture p = shoot(300, 300);
+  EXPECT_TRUE(near(p.at(60, 60), {128, 0, 128}, 4));  // red half over blue
+  EXPECT_TRUE(near(p.at(150, 120), kBlue));
+}
+
+TEST_F(SdlRender, TranslucentFillsBlendOverWhatLiesBelow) {
+  engine::newRect(root_, 50, 50, 100, 100, engine::Color::hex(0xFFFFFF));
+  engine::newRect(root_, 50, 50, 1000, 1000, engine::Color{0, 0, 0, 0.5});  // a veil past the edges
+  auto panel = engine::newRect(root_, 50, 50, 60, 40, engine::Color::hex(0x00FF00, 0.5));
+  panel->cornerRadius = 10;
+  const Picture p = shoot(100, 100);
+  ASSERT_TRUE(p.ok());
+  EXPECT_TRUE(near(p.at(5, 5), {128, 128, 128}, 2));
+  EXPECT_TRUE(near(p.at(50, 50), {64, 191, 64}, 3));
+  EXPECT_TRUE(near(p.at(21, 31), {128, 128, 128}, 2));  // outside the rounded corner
 }
 
 }  // namespace

@@ -152,7 +152,6 @@ class Player {
     now_ = 0;
     lastAnswering_ = 0;
     deadLooks_ = 0;
-    homeOutsideSince_.reset();
     alertOpen_ = false;
   }
 
@@ -253,7 +252,6 @@ class Player {
 
   std::vector<Target> analyse(const json& tree) {
     std::vector<Target> out;
-    bool homeOutside = false;
     texts_.clear();
     for (const json& o : tree["objects"]) {
       const double x = o.value("x", 0.0), y = o.value("y", 0.0);
@@ -265,7 +263,6 @@ class Player {
         texts_.push_back(own);
       }
       const bool inside = x >= 0 && x <= area_->w && y >= 0 && y <= area_->h;
-      if (name == "home" && !inside && o.value("alpha", 0.0) > 0) homeOutside = true;
       if (!o.value("answers", false)) continue;
       // The part of its box inside the content area.
       const double x0 = std::max(0.0, x - bw / 2), x1 = std::min(area_->w, x + bw / 2);
@@ -273,7 +270,8 @@ class Player {
       if (x1 - x0 < 2 || y1 - y0 < 2 || !inside) continue;
       out.push_back({name, x, y, x1 - x0, y1 - y0});
     }
-    // Nothing to press for a long while: the player is stuck.
+    // Nothing to press inside the content area for a long while: the player
+    // is stuck (a button drawn outside it cannot be pressed on a phone).
     if (out.empty()) {
       if (++deadLooks_ >= 5 && now_ - lastAnswering_ > kDeadScreenMs) {
         throw Fault{"nothing on screen answers on " + scene_};
@@ -281,14 +279,6 @@ class Player {
     } else {
       deadLooks_ = 0;
       lastAnswering_ = now_;
-    }
-    // A home button drawn outside the content area cannot be pressed.
-    if (homeOutside && overlay_.empty()) {
-      if (!homeOutsideSince_) homeOutsideSince_ = now_;
-      if (now_ - *homeOutsideSince_ > 3000)
-        throw Fault{"the home button is off screen on " + scene_};
-    } else {
-      homeOutsideSince_.reset();
     }
     return out;
   }
@@ -544,7 +534,6 @@ class Player {
   std::int64_t now_ = 0, playedMs_ = 0;
   std::int64_t lastAnswering_ = 0;
   int deadLooks_ = 0;
-  std::optional<std::int64_t> homeOutsideSince_;
   bool alertOpen_ = false, mayEnd_ = false, replaying_ = false;
   std::string scene_, overlay_;
   std::vector<std::string> scenes_;

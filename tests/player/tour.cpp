@@ -300,6 +300,9 @@ int main(int argc, char** argv) {
   } catch (const player::Fault& f) {
     std::cerr << "tour: FAULT: " << f.what << "\n";
     return 1;
+  } catch (const std::exception& e) {
+    std::cerr << "tour: " << e.what() << "\n";
+    return 1;
   }
   std::vector<std::string> unseen;
   for (const auto& s : tour.registered_) {

@@ -1,22 +1,25 @@
 #include "backend/sdl/desktop.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 #include "backend/sdl/input.h"
 #include "backend/sdl/letterbox.h"
+#include "backend/sdl/pacer.h"
 #include "backend/sdl/painter.h"
 #include "backend/sdl/platform.h"
+#include "engine/rest_watch.h"
 
 namespace backend::sdl {
 
 namespace {
 
 constexpr Uint64 kMaxStepMs = 100;
-constexpr Uint64 kFrameMs = 16;
 
 struct VideoSubsystem {
   bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
@@ -76,7 +79,14 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer.get(), &info);
-  const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  // Completions posted by the workers wake a loop that rests.
+  const Uint32 wakeEvent = SDL_RegisterEvents(1);
+  rt.loop.setWaker([wakeEvent] {
+    SDL_Event e{};
+    e.type = wakeEvent;
+    SDL_PushEvent(&e);
+  });
 
   std::unique_ptr<FontBook> ownFonts;
   FontBook* fonts = o.fonts;
@@ -113,32 +123,62 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
         rt.reportFailure(ex);
       }
     };
+    using Clock = std::chrono::steady_clock;
+    auto micros = [start = Clock::now()] {
+      return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+    };
+    FramePacer pacer;
+    engine::RestWatch rest(rt.loop, rt.stage.root());
+    std::uint64_t layoutKey = 0;
     Uint64 last = SDL_GetTicks64();
+    Uint64 rested = 0;  // ms waited for input, which the loop's time makes up
     bool running = true;
     while (running) {
-      const Uint64 frameStart = SDL_GetTicks64();
       relayout();
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
         bool open = true;
-        guarded([&] { open = input.handle(e); });
+        if (e.type == SDL_WINDOWEVENT) rest.invalidate();
+        if (e.type != wakeEvent) guarded([&] { open = input.handle(e); });
         running = open && running;
       }
       const Uint64 now = SDL_GetTicks64();
-      guarded([&] { rt.advance(static_cast<engine::Ms>(std::min(now - last, kMaxStepMs))); });
+      const Uint64 step = std::min(now - last, kMaxStepMs + rested);
+      auto leaving = [&] {
+        return !running || rt.exitRequested || (platform && platform->exitRequested());
+      };
+      // A millisecond at a time, so that no frame runs after one asks to leave.
+      for (Uint64 ms = 0; ms < step && !leaving(); ++ms) guarded([&] { rt.advance(1); });
       last = now;
-      if (!running || rt.exitRequested || (platform && platform->exitRequested())) break;
+      rested = 0;
+      if (leaving()) break;
       relayout();  // a screen may have turned sideways during the frame
-      SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-      SDL_RenderClear(renderer.get());
-      painter.draw(rt.stage.root(), box.contentToPixels, box.scale, pixelRect(box.area));
-      SDL_RenderPresent(renderer.get());
-      if (!vsync) {
-        const Uint64 spent = SDL_GetTicks64() - frameStart;
-        if (spent < kFrameMs) SDL_Delay(static_cast<Uint32>(kFrameMs - spent));
+      // The window's size and replaced pictures change the picture too.
+      layoutKey = static_cast<std::uint64_t>(view.outW) << 40 ^
+                  static_cast<std::uint64_t>(view.outH) << 20 ^ (view.sideways ? 1u : 0u) ^
+                  rt.resources.version() << 1;
+      if (rest.needsDraw(layoutKey)) {
+        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+        SDL_RenderClear(renderer.get());
+        // The software renderer draws into the window's surface, which a
+        // resize replaces.
+        if (software) painter.setTarget(SDL_GetWindowSurface(window.get()));
+        painter.draw(rt.stage.root(), box.contentToPixels, box.scale, pixelRect(box.area));
+        SDL_RenderPresent(renderer.get());
       }
+      if (const engine::Ms idle = rest.restFor(); idle > 0) {
+        // Nothing moves: sleep until input, a completion or the next timer.
+        const Uint64 before = SDL_GetTicks64();
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(idle));
+        rested = SDL_GetTicks64() - before;
+        pacer.restart();
+        continue;
+      }
+      const double wait = pacer.waitAfterFrame(micros());
+      if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::micro>(wait));
     }
   }
+  rt.loop.setWaker({});
   if (ownFonts) engine::setTextMeasurer(nullptr);
   return 0;
 }

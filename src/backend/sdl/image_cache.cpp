@@ -6,11 +6,72 @@
 
 namespace backend::sdl {
 
+namespace {
+
+// The format the renderer copies fastest: the window's own for the
+// software renderer (its target is the window surface), else 32-bit ARGB,
+// which every renderer here takes.
+Uint32 nativeFormatOf(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+    if (SDL_Window* window = SDL_RenderGetWindow(renderer)) {
+      const Uint32 f = SDL_GetWindowPixelFormat(window);
+      if (SDL_BITSPERPIXEL(f) == 32 && !SDL_ISPIXELFORMAT_FOURCC(f)) return f;
+    }
+  }
+  return SDL_PIXELFORMAT_ARGB8888;
+}
+
+bool opaque(const SDL_Surface& argb) {
+  for (int y = 0; y < argb.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb.pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * argb.pitch);
+    for (int x = 0; x < argb.w; ++x) {
+      if ((row[x] >> 24) != 0xFF) return false;
+    }
+  }
+  return true;
+}
+
+// Worth it only where a picture covers a good part of the screen.
+constexpr int kCellsFrom = 128 * 128;
+
+void classifyCells(const SDL_Surface& argb, Picture& p) {
+  if (p.opaque || argb.w * argb.h < kCellsFrom) return;
+  p.cols = (argb.w + Picture::kCell - 1) / Picture::kCell;
+  p.rows = (argb.h + Picture::kCell - 1) / Picture::kCell;
+  p.cells.assign(static_cast<size_t>(p.cols) * p.rows, Picture::Empty);
+  std::vector<bool> seenClear(p.cells.size(), false), seenSolid(p.cells.size(), false);
+  for (int y = 0; y < argb.h; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(argb.pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * argb.pitch);
+    const size_t base = static_cast<size_t>(y / Picture::kCell) * p.cols;
+    for (int x = 0; x < argb.w; ++x) {
+      const Uint32 a = row[x] >> 24;
+      const size_t cell = base + x / Picture::kCell;
+      if (a == 0xFF) {
+        seenSolid[cell] = true;
+      } else if (a == 0) {
+        seenClear[cell] = true;
+      } else {
+        p.cells[cell] = Picture::Mixed;
+      }
+    }
+  }
+  for (size_t i = 0; i < p.cells.size(); ++i) {
+    if (p.cells[i] == Picture::Mixed) continue;
+    if (seenSolid[i]) p.cells[i] = seenClear[i] ? Picture::Mixed : Picture::Opaque;
+  }
+}
+
+}  // namespace
+
 ImageCache::ImageCache(SDL_Renderer* renderer, const engine::Resources& resources,
                        std::size_t byteBudget)
     : renderer_(renderer),
       resources_(resources),
       budget_(byteBudget),
+      nativeFormat_(nativeFormatOf(renderer)),
       version_(resources.version()) {}
 
 void ImageCache::beginFrame() {
@@ -45,33 +106,57 @@ const std::string* ImageCache::resolved(const std::string& name) {
   return &paths_.emplace(name, std::move(path)).first->second;
 }
 
-SDL_Texture* ImageCache::get(const std::string& name) {
+const Picture* ImageCache::picture(const std::string& name) {
   const std::string* path = resolved(name);
   if (!path) return nullptr;
   if (auto it = textures_.find(*path); it != textures_.end()) {
     order_.splice(order_.begin(), order_, it->second);
     it->second->lastFrame = frame_;
-    return it->second->texture.get();
+    return &it->second->picture;
   }
   return load(*path);
 }
 
-SDL_Texture* ImageCache::load(const std::string& path) {
+TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface& pixels, bool blend) {
+  TexturePtr texture(SDL_CreateTexture(renderer, pixels.format->format, SDL_TEXTUREACCESS_STATIC,
+                                       pixels.w, pixels.h));
+  if (texture && SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch) != 0)
+    texture.reset();
+  if (!texture) texture.reset(SDL_CreateTextureFromSurface(renderer, &pixels));
+  if (!texture) return nullptr;
+  SDL_SetTextureBlendMode(texture.get(), blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+const Picture* ImageCache::load(const std::string& path) {
   if (unreadable_.count(path)) return nullptr;
-  SurfacePtr surface(IMG_Load(path.c_str()));
-  TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
+  // Pictures come as 24-bit RGB or as RGBA in byte order, which match none of
+  // the renderers' fast copies; one conversion here saves it on every frame.
+  SurfacePtr loaded(IMG_Load(path.c_str()));
+  SurfacePtr pixels(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0)
+                           : nullptr);
+  const bool solid = pixels && opaque(*pixels);
+  if (solid && nativeFormat_ != SDL_PIXELFORMAT_ARGB8888) {
+    if (SurfacePtr native{SDL_ConvertSurfaceFormat(pixels.get(), nativeFormat_, 0)})
+      pixels = std::move(native);
+  }
+  TexturePtr texture = pixels ? makeTexture(renderer_, *pixels, !solid) : nullptr;
   if (!texture) {
     std::cerr << "picture: cannot load " << path << ": " << SDL_GetError() << "\n";
     unreadable_.insert(path);
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  const std::size_t bytes = static_cast<std::size_t>(surface->w) * surface->h * 4;
-  order_.push_front(Entry{path, std::move(texture), bytes, frame_});
+  const std::size_t bytes = static_cast<std::size_t>(pixels->w) * pixels->h * 4;
+  Picture picture;
+  picture.texture = texture.get();
+  picture.w = pixels->w, picture.h = pixels->h;
+  picture.opaque = solid;
+  classifyCells(*pixels, picture);
+  order_.push_front(Entry{path, std::move(texture), std::move(picture), bytes, frame_});
   textures_.emplace(path, order_.begin());
   bytes_ += bytes;
-  SDL_Texture* result = order_.front().texture.get();
+  const Picture* result = &order_.front().picture;
   evict();
   return result;
 }

@@ -6,11 +6,30 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "backend/sdl/sdl_handles.h"
 #include "engine/resources.h"
 
 namespace backend::sdl {
+
+// A static texture of these pixels in their own format where the renderer
+// takes it; blending only when asked, since opaque copies are much faster.
+TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface& pixels, bool blend);
+
+// A loaded picture. Large pictures with transparency also know, for each
+// cell of kCell pixels, whether it is empty, opaque or mixed, so that an
+// unscaled copy can skip the empty cells and copy the opaque ones without
+// blending.
+struct Picture {
+  static constexpr int kCell = 32;
+  enum Cell : std::uint8_t { Empty, Opaque, Mixed };
+  SDL_Texture* texture = nullptr;
+  int w = 0, h = 0;
+  bool opaque = false;
+  int cols = 0, rows = 0;
+  std::vector<std::uint8_t> cells;  // row by row; empty when not worth it
+};
 
 // Picture textures of one renderer, keyed by the file they were loaded from.
 // Past the byte budget the least recently drawn are dropped, never one drawn
@@ -24,7 +43,11 @@ class ImageCache {
 
   // The texture for a resource name; null when the picture is missing or
   // cannot be read (the caller draws the placeholder).
-  SDL_Texture* get(const std::string& name);
+  SDL_Texture* get(const std::string& name) {
+    const Picture* p = picture(name);
+    return p ? p->texture : nullptr;
+  }
+  const Picture* picture(const std::string& name);
   // Starts a frame; a file replaced on disk since the last one empties the cache.
   void beginFrame();
   void clear();
@@ -35,17 +58,19 @@ class ImageCache {
   struct Entry {
     std::string path;
     TexturePtr texture;
+    Picture picture;
     std::size_t bytes = 0;
     std::uint64_t lastFrame = 0;
   };
   const std::string* resolved(const std::string& name);
-  SDL_Texture* load(const std::string& path);
+  const Picture* load(const std::string& path);
   void evict();
 
   SDL_Renderer* renderer_;
   const engine::Resources& resources_;
   std::size_t budget_;
   std::size_t bytes_ = 0;
+  Uint32 nativeFormat_;
   std::uint64_t frame_ = 1;
   double scale_ = 0;           // content scale the resolved names were found at
   std::uint64_t version_ = 0;  // of the resources, when last read

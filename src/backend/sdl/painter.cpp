@@ -13,6 +13,16 @@ Uint8 channel(double v) {
   return static_cast<Uint8>(std::lround(std::clamp(v, 0.0, 1.0) * 255));
 }
 
+// White glyphs on clear ARGB8888 given the colour, keeping their coverage.
+void recolour(SDL_Surface& s, SDL_Color c) {
+  const Uint32 rgb = static_cast<Uint32>(c.r) << 16 | c.g << 8 | c.b;
+  for (int y = 0; y < s.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * s.pitch);
+    for (int x = 0; x < s.w; ++x) row[x] = (row[x] & 0xFF000000u) | rgb;
+  }
+}
+
 bool sameRect(const SDL_Rect& a, const SDL_Rect& b) {
   return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
@@ -24,7 +34,7 @@ SDL_Color toSdl(const engine::Color& c, double alpha) {
 }
 
 Painter::Painter(SDL_Renderer* renderer, FontBook& fonts, const engine::Resources& resources)
-    : renderer_(renderer), fonts_(fonts), images_(renderer, resources) {
+    : renderer_(renderer), fonts_(fonts), images_(renderer, resources), shapes_(renderer) {
   visitor_ = [this](const engine::Visit& v) { drawOne(v); };
 }
 
@@ -46,6 +56,7 @@ void Painter::draw(const engine::DisplayObject& root, const engine::Affine& cont
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   clip_ = frame_;
   SDL_RenderSetClipRect(renderer_, &clip_);
+  shapes_.setTarget(target_, clip_);
   engine::walkVisible(root, contentToPixels, visitor_);
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -65,6 +76,7 @@ bool Painter::applyClip(const std::optional<engine::RectF>& clip) {
   if (!sameRect(want, clip_)) {
     clip_ = want;
     SDL_RenderSetClipRect(renderer_, &clip_);
+    shapes_.setTarget(target_, clip_);
   }
   return true;
 }
@@ -93,10 +105,55 @@ void Painter::drawOne(const engine::Visit& v) {
 }
 
 void Painter::drawPicture(const engine::Visit& v, const std::string& name, SDL_Color c) {
-  SDL_Texture* texture = name.empty() ? nullptr : images_.get(name);
-  if (!texture) return drawPlaceholder(v);
+  const Picture* picture = name.empty() ? nullptr : images_.picture(name);
+  if (!picture) return drawPlaceholder(v);
   if (c.a == 0) return;
+  SDL_Texture* texture = picture->texture;
+  if (!picture->cells.empty() && drawCells(v, *picture, c)) return;
+  // Opaque pictures are copied without blending, but one that fades must blend.
+  const bool fading = picture->opaque && c.a < 255;
+  if (fading) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
   drawTexture(renderer_, texture, v.world, v.obj.localBounds(), c, mesh_);
+  if (fading) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+}
+
+// A large picture drawn pixel for pixel: only its cells that show anything,
+// runs of opaque cells without blending. Returns false when the picture is
+// scaled or turned, which the whole-picture path draws.
+bool Painter::drawCells(const engine::Visit& v, const Picture& p, SDL_Color c) {
+  const engine::Affine& m = v.world;
+  const engine::RectF box = v.obj.localBounds();
+  if (std::abs(m.b) > 1e-9 || std::abs(m.c) > 1e-9) return false;
+  if (std::abs(box.w * m.a - p.w) > 0.01 || std::abs(box.h * m.d - p.h) > 0.01) return false;
+  const engine::Point origin = m.apply({box.x, box.y});
+  // Where SDL would put the whole picture (it truncates float positions).
+  const int x0 = static_cast<int>(static_cast<float>(origin.x));
+  const int y0 = static_cast<int>(static_cast<float>(origin.y));
+  SDL_SetTextureColorMod(p.texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(p.texture, c.a);
+  const SDL_BlendMode solid = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+  constexpr int k = Picture::kCell;
+  // Only the rows of cells inside the clip.
+  const int firstRow = std::clamp((clip_.y - y0) / k, 0, p.rows);
+  const int lastRow = std::clamp((clip_.y + clip_.h - y0 + k - 1) / k, 0, p.rows);
+  for (int row = firstRow; row < lastRow; ++row) {
+    const std::uint8_t* cells = p.cells.data() + static_cast<size_t>(row) * p.cols;
+    const int cy = row * k, ch = std::min(k, p.h - cy);
+    for (int col = 0; col < p.cols;) {
+      const std::uint8_t kind = cells[col];
+      int end = col + 1;
+      while (end < p.cols && cells[end] == kind) ++end;
+      if (kind != Picture::Empty) {
+        const int cx = col * k, cw = std::min(end * k, p.w) - cx;
+        const SDL_Rect src{cx, cy, cw, ch}, dst{x0 + cx, y0 + cy, cw, ch};
+        SDL_SetTextureBlendMode(p.texture, kind == Picture::Opaque ? solid : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(renderer_, p.texture, &src, &dst);
+      }
+      col = end;
+    }
+  }
+  SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+  return true;
 }
 
 // A missing picture shows as a magenta and black checker with a cross, so it
@@ -120,18 +177,48 @@ void Painter::drawPlaceholder(const engine::Visit& v) {
   mesh_.flush(renderer_, nullptr);
 }
 
+namespace {
+
+// Axis-aligned with the same scale both ways: boxes stay boxes and corners
+// stay round, so the quick shapes serve.
+bool squareUpright(const engine::Affine& m) {
+  return std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9 && m.a > 0 && std::abs(m.a - m.d) < 1e-6;
+}
+
+// Pixels as SDL's software renderer takes a float rectangle (truncated), so
+// that boxes and pictures drawn by either path line up.
+SDL_Rect snapped(const engine::Affine& m, const engine::RectF& b) {
+  const engine::Point p = m.apply({b.x, b.y});
+  auto px = [](double v) { return static_cast<int>(static_cast<float>(v)); };
+  return {px(p.x), px(p.y), px(b.w * m.a), px(b.h * m.d)};
+}
+
+}  // namespace
+
 void Painter::drawRect(const engine::Visit& v, const engine::Rect& r) {
   const engine::RectF b = r.localBounds();
   const SDL_Color fill = toSdl(r.fill, v.alpha);
+  const bool stroked = r.stroke && r.strokeWidth > 0;
+  const SDL_Color stroke = stroked ? toSdl(*r.stroke, v.alpha) : SDL_Color{};
+  if (squareUpright(v.world)) {
+    const double k = v.world.a;
+    const int radius = static_cast<int>(std::lround(std::max(0.0, r.cornerRadius) * k));
+    if (fill.a > 0) shapes_.roundedBox(snapped(v.world, b), radius, fill);
+    if (stroked && stroke.a > 0) {
+      const double half = r.strokeWidth / 2;
+      const engine::RectF outer{b.x - half, b.y - half, b.w + r.strokeWidth, b.h + r.strokeWidth};
+      const int width = std::max(1, static_cast<int>(std::lround(r.strokeWidth * k)));
+      const int outerRadius = r.cornerRadius > 0 ? radius + width / 2 : 0;
+      shapes_.roundedRing(snapped(v.world, outer), outerRadius, width, stroke);
+    }
+    return;
+  }
   if (fill.a > 0 && r.cornerRadius <= 0) {
     fillBox(renderer_, v.world, b, fill, mesh_);
   } else if (fill.a > 0) {
     mesh_.roundedRect(v.world, b, r.cornerRadius, fill);
   }
-  if (r.stroke && r.strokeWidth > 0) {
-    const SDL_Color stroke = toSdl(*r.stroke, v.alpha);
-    if (stroke.a > 0) mesh_.ring(v.world, b, r.cornerRadius, r.strokeWidth, stroke);
-  }
+  if (stroked && stroke.a > 0) mesh_.ring(v.world, b, r.cornerRadius, r.strokeWidth, stroke);
   mesh_.flush(renderer_, nullptr);
 }
 
@@ -139,7 +226,8 @@ void Painter::drawText(const engine::Visit& v, const engine::Text& t) {
   const engine::TextStyle& style = t.style();
   const SDL_Color c = toSdl(style.color, v.alpha);
   if (t.text().empty() || c.a == 0) return;
-  // Colour is applied when drawing, so one texture serves every colour.
+  // The colour is in the texture: a tinted copy would miss the renderer's
+  // quick blend. Texts come in few colours, so the cache holds them well.
   key_.assign(style.font);
   key_ += '\x1f';
   key_ += std::to_string(std::lround(style.size * pixelScale_ * 16));
@@ -148,20 +236,23 @@ void Painter::drawText(const engine::Visit& v, const engine::Text& t) {
   key_ += '\x1f';
   key_ += std::to_string(static_cast<int>(style.align));
   key_ += '\x1f';
+  key_ += std::to_string(static_cast<unsigned>(c.r) << 16 | c.g << 8 | c.b);
+  key_ += '\x1f';
   key_ += t.text();
   TexturePtr* cached = texts_.find(key_);
   if (!cached) {
     const std::string key = key_;
     SurfacePtr surface = fonts_.render(style, t.text(), pixelScale_);
-    TexturePtr texture(surface ? SDL_CreateTextureFromSurface(renderer_, surface.get()) : nullptr);
-    if (texture) {
-      SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    TexturePtr texture;
+    if (surface) {
+      recolour(*surface, c);
+      texture = makeTexture(renderer_, *surface, true);
     }
     cached = &texts_.put(key, std::move(texture));
   }
   if (!*cached) return;
-  drawTexture(renderer_, cached->get(), v.world, t.localBounds(), c, mesh_);
+  drawTexture(renderer_, cached->get(), v.world, t.localBounds(), SDL_Color{255, 255, 255, c.a},
+              mesh_);
 }
 
 }  // namespace backend::sdl

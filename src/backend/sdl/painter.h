@@ -9,6 +9,7 @@
 #include "backend/sdl/lru.h"
 #include "backend/sdl/mesh.h"
 #include "backend/sdl/sdl_handles.h"
+#include "backend/sdl/shapes.h"
 #include "engine/display.h"
 #include "engine/resources.h"
 
@@ -31,6 +32,10 @@ class Painter {
   void draw(const engine::DisplayObject& root, const engine::Affine& contentToPixels,
             double pixelScale, const std::optional<SDL_Rect>& frame = std::nullopt);
 
+  // The surface a software renderer draws into, so that translucent fills
+  // can be blended there directly; null for any other renderer.
+  void setTarget(SDL_Surface* target) { target_ = target; }
+
   void clearCaches();
   const ImageCache& images() const { return images_; }
   std::size_t cachedTexts() const { return texts_.size(); }
@@ -38,6 +43,7 @@ class Painter {
  private:
   void drawOne(const engine::Visit& v);
   void drawPicture(const engine::Visit& v, const std::string& name, SDL_Color c);
+  bool drawCells(const engine::Visit& v, const Picture& p, SDL_Color c);
   void drawPlaceholder(const engine::Visit& v);
   void drawRect(const engine::Visit& v, const engine::Rect& r);
   void drawText(const engine::Visit& v, const engine::Text& t);
@@ -48,6 +54,8 @@ class Painter {
   ImageCache images_;
   Lru<TexturePtr> texts_{kTextCacheSize};
   Mesh mesh_;
+  Shapes shapes_;
+  SDL_Surface* target_ = nullptr;
   std::string key_;  // reused text-cache key
   std::function<void(const engine::Visit&)> visitor_;
   double pixelScale_ = 1;

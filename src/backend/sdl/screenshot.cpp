@@ -45,6 +45,7 @@ bool renderToPng(const engine::Group& root, double contentW, double contentH, bo
   {
     // The painter's textures belong to this renderer and go before it.
     Painter painter(renderer.get(), fonts, resources);
+    painter.setTarget(surface.get());
     const Letterbox box = fitContent(outW, outH, contentW, contentH, sidewaysUpright);
     painter.draw(root, box.contentToPixels, box.scale);
   }

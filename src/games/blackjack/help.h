@@ -1,23 +1,24 @@
 #pragma once
 
-#include "app/screen.h"
+#include "app/help_overlay.h"
 
 namespace games::blackjack {
 
 // The rules of the table as a scrolling page under a frame, over the table,
 // which stays where it is beneath. The close button (or "back") hides it.
-class HelpScreen final : public app::Screen {
+class HelpScreen final : public app::HelpOverlay {
  public:
-  using Screen::Screen;
-  void create() override;
+  explicit HelpScreen(app::App& a)
+      : HelpOverlay(a,
+                    {"Blackjack/helpscreen_bg [1].png", "Blackjack/helpscreen_text [2].png",
+                     "Blackjack/helpscreen_bg_1 [1].png"},
+                    &bottomMargin) {}
 
-  static constexpr double kPageW = 670, kPageH = 1783;
-  static constexpr double kScrollHeight = 1900;
   // Where the frame's footer begins, in the frame picture's own units.
   static constexpr double kFooterTop = 1000;
   // Room left below the page so that its end scrolls up clear of the
   // frame's footer: the footer's height on screen.
-  static double bottomMargin(double h);
+  static double bottomMargin(double h) { return h - (h / 2 - 570 + kFooterTop); }
 };
 
 }  // namespace games::blackjack

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "games/blackjack/card_numbers.h"
+#include "support/card_numbers.h"
 
 #include <deque>
 #include <map>

@@ -2,7 +2,7 @@
 // the deal, the buttons, the dealer's pace, the results and leaving.
 #include <gtest/gtest.h>
 
-#include "games/blackjack/card_numbers.h"
+#include "support/card_numbers.h"
 
 #include <algorithm>
 #include <numeric>

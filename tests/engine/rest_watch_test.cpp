@@ -1,0 +1,86 @@
+// When a presenter must draw and how long it may sleep.
+#include "engine/rest_watch.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace engine;
+
+struct Screen {
+  Loop loop;
+  Group root;
+  RestWatch watch{loop, root};
+  std::shared_ptr<Image> card = newImage(root, "images/s1.png", 100, 140, 50, 70);
+
+  // Runs one frame and reports whether it had to be drawn.
+  bool frame() {
+    loop.step();
+    return watch.needsDraw();
+  }
+};
+
+TEST(RestWatch, DrawsTheFirstFrameAndThenOnlyFramesThatChange) {
+  Screen s;
+  EXPECT_TRUE(s.frame());
+  EXPECT_FALSE(s.frame());
+  // Every kind of change a screen makes shows in the next frame.
+  const std::function<void()> changes[] = {
+      [&] { s.card->x += 1; },
+      [&] { s.card->alpha = 0.5; },
+      [&] { s.card->rotation = -90; },
+      [&] { s.card->path = "images/h1.png"; },
+      [&] { s.card->visible = false; },
+      [&] { s.card->visible = true; },
+      [&] {
+        newText(s.root, "5000", 10, 10, TextStyle{"system", 24});
+      },
+      [&] { static_cast<Text&>(*s.root.children().back()).setText("5010"); },
+      [&] { s.root.children().back()->removeSelf(); },
+  };
+  for (const auto& change : changes) {
+    change();
+    EXPECT_TRUE(s.frame());
+    EXPECT_FALSE(s.frame());
+  }
+  EXPECT_TRUE(s.watch.needsDraw(7));  // the window changed
+  s.watch.invalidate();
+  EXPECT_TRUE(s.watch.needsDraw(7));
+}
+
+TEST(RestWatch, RestsUntilTheNextTimerOnlyWhenNothingMoves) {
+  Screen s;
+  s.frame();
+  EXPECT_EQ(s.watch.restFor(), 0);  // just drawn: not yet at rest
+  s.frame();
+  s.frame();
+  EXPECT_EQ(s.watch.restFor(), RestWatch::kMaxRestMs);
+  Timer t = s.loop.after(40, [] {});
+  EXPECT_EQ(s.watch.restFor(), 40);
+  t.pause();
+  EXPECT_EQ(s.watch.restFor(), RestWatch::kMaxRestMs);
+  t.cancel();
+
+  // A running tween, even one still in its delay, keeps frames coming.
+  TweenSpec fade;
+  fade.alpha = 0.0;
+  fade.time = 200;
+  fade.delay = 500;
+  Tween tween = s.loop.tween(s.card, fade);
+  EXPECT_EQ(s.watch.restFor(), 0);
+  tween.cancel();
+  EXPECT_EQ(s.watch.restFor(), RestWatch::kMaxRestMs);
+
+  // So does a completion posted by a worker, which also wakes the presenter.
+  int woken = 0;
+  s.loop.setWaker([&] { ++woken; });
+  s.loop.post([] {});
+  EXPECT_EQ(woken, 1);
+  EXPECT_EQ(s.watch.restFor(), 0);
+  s.frame();
+  EXPECT_EQ(s.watch.restFor(), RestWatch::kMaxRestMs);
+}
+
+}  // namespace
