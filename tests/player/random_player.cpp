@@ -25,6 +25,7 @@
 #include <nlohmann/json.hpp>
 
 #include "player/child.h"
+#include "support/content_areas.h"
 
 namespace player {
 namespace {
@@ -38,15 +39,8 @@ constexpr int kExitTimeoutMs = 30000;
 // transition, a dealer's turn); this long without anything is a fault.
 constexpr std::int64_t kDeadScreenMs = 20000;
 
-struct Area {
-  const char* device;
-  double w, h;
-};
-constexpr Area kAreas[] = {{"ipad", 720, 960},
-                           {"iphone", 640, 960},
-                           {"iphone-tall", 640, 1136},
-                           {"android-tall", 640, 1140},
-                           {"android", 640, 1024}};
+using Area = testing_support::ContentArea;
+constexpr const auto& kAreas = testing_support::kContentAreas;
 
 const Area* areaOf(const std::string& device) {
   for (const Area& a : kAreas) {

@@ -23,6 +23,7 @@
 #include <nlohmann/json.hpp>
 
 #include "player/child.h"
+#include "support/content_areas.h"
 
 namespace player {
 namespace {
@@ -30,15 +31,8 @@ namespace {
 using nlohmann::json;
 namespace fs = std::filesystem;
 
-struct Area {
-  const char* device;
-  double w, h;
-};
-constexpr Area kAreas[] = {{"ipad", 720, 960},
-                           {"iphone", 640, 960},
-                           {"iphone-tall", 640, 1136},
-                           {"android-tall", 640, 1140},
-                           {"android", 640, 1024}};
+using Area = testing_support::ContentArea;
+constexpr const auto& kAreas = testing_support::kContentAreas;
 
 struct Fault {
   std::string what;

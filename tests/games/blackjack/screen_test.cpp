@@ -12,6 +12,7 @@
 
 #include "engine/random.h"
 #include "support/app_harness.h"
+#include "support/content_areas.h"
 #include "support/failable_store.h"
 
 namespace {
@@ -535,12 +536,10 @@ TEST_F(BlackjackScreen, AStoreThatRefusesWritesIsReportedAndThePaymentSavedOnLea
 // The rail lies along the top of every area, with the home and help buttons
 // and the balance and bet, captions included, on it and above its gold edge.
 TEST(BlackjackLayout, TheTopRailCarriesItsTextsOnEveryArea) {
-  for (const auto& [w, h] :
-       {std::pair{720.0, 960.0}, std::pair{640.0, 960.0}, std::pair{640.0, 1136.0},
-        std::pair{640.0, 1140.0}, std::pair{640.0, 1024.0}}) {
-    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+  for (const auto& area : testing_support::kContentAreas) {
+    SCOPED_TRACE(area.device);
     AppHarness::Setup s;
-    s.w = w, s.h = h;
+    s.w = area.w, s.h = area.h;
     AppHarness app(std::move(s));
     app.startToHome();
     app.openTile(3);

@@ -13,6 +13,7 @@
 
 #include "games/slot/screen.h"
 #include "support/app_harness.h"
+#include "support/content_areas.h"
 
 namespace {
 
@@ -473,12 +474,11 @@ std::optional<Box> boxOf(const nlohmann::json& tree, const std::string& name) {
 }
 
 TEST(SlotLayout, TheBottomBannerLeavesTheControlsAndThePayTableFooterClearOnEveryArea) {
-  for (const auto& [w, h] :
-       {std::pair{720.0, 960.0}, std::pair{640.0, 960.0}, std::pair{640.0, 1136.0},
-        std::pair{640.0, 1140.0}, std::pair{640.0, 1024.0}}) {
-    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+  for (const auto& area : testing_support::kContentAreas) {
+    SCOPED_TRACE(area.device);
+    const double h = area.h;
     AppHarness::Setup s;
-    s.w = w, s.h = h;
+    s.w = area.w, s.h = area.h;
     AppHarness app(std::move(s));
     app.startToHome();
     app.openTile(5);
