@@ -112,6 +112,7 @@ class Tour {
       shot(scene);
       finish();
       statesOf(scene, tile);
+      screensBeside(scene, tile);
     }
   }
 
@@ -247,6 +248,52 @@ class Tour {
       for (const std::string& c : s.commands) send(c);
       shot(scene + "." + s.name);
       finish();
+    }
+  }
+
+  // The game's other registered screens (its help overlay, say) that no
+  // recipe reached: pressed for from a fresh arrival, one button at a time,
+  // buttons that sound like help first.
+  void screensBeside(const std::string& scene, int tile) {
+    const std::string game = scene.substr(0, scene.find('.') + 1);
+    for (const auto& r : registered_) {
+      const std::string target = r.get<std::string>();
+      if (target == scene || target.rfind(game, 0) != 0 || reached.count(target)) continue;
+      std::vector<std::string> buttons;
+      {
+        launch();
+        send("advance 1700");
+        enter(tile);
+        const json tree = send("tree");
+        for (const json& o : tree["objects"]) {
+          const std::string name = o.value("listener", o.value("name", ""));
+          if (!o.value("answers", false) || name.empty() || name.find(' ') != std::string::npos ||
+              std::find(buttons.begin(), buttons.end(), name) != buttons.end()) {
+            continue;
+          }
+          buttons.push_back(name);
+        }
+        finish();
+      }
+      auto helpFirst = [](const std::string& n) {
+        return n.find("help") == std::string::npos && n.find("info") == std::string::npos;
+      };
+      std::stable_partition(buttons.begin(), buttons.end(),
+                            [&](const std::string& n) { return !helpFirst(n); });
+      if (buttons.size() > 12) buttons.resize(12);
+      for (const std::string& b : buttons) {
+        launch();
+        send("advance 1700");
+        enter(tile);
+        where_ = std::string(area_->device) + "/" + scene + " pressing " + b;
+        send("tapname " + b);
+        send("advance 600");
+        const json at = send("scene");
+        const bool there = at["scene"] == target || at["overlay"] == target;
+        if (there) shot(target);
+        finish();
+        if (there) break;
+      }
     }
   }
 
