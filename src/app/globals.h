@@ -19,6 +19,8 @@ struct Globals {
   // Sound handles.
   int homemusic = 0, btnclick = 0, levelwin1 = 0, levellose1 = 0;
   int paylinesound = 0, spinsound = 0, winsound = 0, stopsound = 0;
+  // "sounds/Button Off.mp3", once the Keno screen has loaded it.
+  int sound1 = 0;
   // The channel of the sound an audio cue last started.
   std::optional<int> currentaudio;
 };

@@ -6,6 +6,8 @@
 #include "games/baccarat/screen.h"
 #include "games/bingo/screen.h"
 #include "games/blackjack/screen.h"
+#include "games/craps/screen.h"
+#include "games/keno/screen.h"
 #include "games/roulette/screen.h"
 #include "games/slot/screen.h"
 
@@ -18,7 +20,9 @@ void registerGames(app::App& app) {
   blackjack::registerBlackjack(app);
   baccarat::registerBaccarat(app);
   bingo::registerBingo(app);
+  craps::registerCraps(app);
   roulette::registerRoulette(app);
+  keno::registerKeno(app);
 }
 
 }  // namespace games

@@ -3,12 +3,24 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "app/pending_game.h"
 #include "support/app_harness.h"
 #include "support/failable_store.h"
 
 namespace {
 
 using testing_support::AppHarness;
+
+// Two sideways tables of the frame's own, whichever games have landed.
+void registerSidewaysTables(AppHarness& h) {
+  for (const char* name : {"Test.sideways1", "Test.sideways2"}) {
+    app::FrameRules rules;
+    rules.sideways = true;
+    h.rt.scenes.registerScene(name, [&h, rules] {
+      return std::make_unique<app::PendingGame>(*h.application, 8, "Craps", rules);
+    });
+  }
+}
 
 TEST(GameFrame, EnteringFromAFreshStartCountsTurnTwoWithoutAnAdvert) {
   AppHarness h;
@@ -34,19 +46,22 @@ TEST(GameFrame, BackAsksTheGamesQuestionAndMenuAsksNothing) {
   EXPECT_TRUE(h.cmd("key menu up")["consumed"].get<bool>());
   EXPECT_TRUE(h.cmd("alert")["alert"].is_null());
   EXPECT_TRUE(h.cmd("key back up")["consumed"].get<bool>());
+  h.advance(100);  // Keno asks 100 ms after the release
   auto a = h.cmd("alert")["alert"];
   ASSERT_FALSE(a.is_null());
-  h.ok("answer No");
+  h.ok("answer Cancel");
   EXPECT_EQ(h.scene(), "Keno.keno1");
   h.cmd("key back up");
-  h.ok("answer Yes");
+  h.advance(100);
+  h.ok("answer OK");
   EXPECT_EQ(h.scene(), "homescreen");
 }
 
 TEST(GameFrame, SidewaysTablesTurnEveryElementOnEveryFrameUntilLeft) {
   AppHarness h;
+  registerSidewaysTables(h);
   h.startToHome();
-  h.openTile(8);
+  h.rt.scenes.gotoScene("Test.sideways1");
   EXPECT_TRUE(h.rt.sideways);
   auto& view = h.rt.scenes.current()->view();
   view.children().front()->rotation = 0;  // something turns it back
@@ -73,10 +88,11 @@ TEST(GameFrame, LeavingCancelsTheQuestionAndTheScreensTimers) {
 // one built before the old one leaves.
 TEST(GameFrame, FromOneSidewaysTableToAnotherTheFrameStaysTurned) {
   AppHarness h;
+  registerSidewaysTables(h);
   h.startToHome();
-  h.openTile(8);
+  h.rt.scenes.gotoScene("Test.sideways1");
   ASSERT_TRUE(h.rt.sideways);
-  h.rt.scenes.gotoScene("Keno.keno1");
+  h.rt.scenes.gotoScene("Test.sideways2");
   EXPECT_TRUE(h.rt.sideways);
   h.cmd("key back up");
   ASSERT_TRUE(h.ok("answer Yes"));

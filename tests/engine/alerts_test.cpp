@@ -60,3 +60,19 @@ TEST(Alerts, AButtonIsPressedOnlyByATouchThatBeganOnIt) {
   h.ok("tap " + at);
   EXPECT_EQ(pressed, 2);
 }
+
+// A screen closes the alerts it opened as it goes, also when the whole
+// runtime goes with an alert still open (at the app's end).
+TEST(Alerts, AScreenLeftAtTheEndClosesItsAlertSafely) {
+  struct Asking : engine::Scene {
+    void create() override {
+      const int id = rt().alerts.show("Q", "Leave?", {"OK"});
+      scope().onCancel([this, id] { rt().alerts.cancel(id); });
+    }
+  };
+  auto h = std::make_unique<testing_support::Harness>();
+  h->rt.scenes.registerScene("asking", [] { return std::make_unique<Asking>(); });
+  h->rt.scenes.gotoScene("asking");
+  ASSERT_FALSE(h->cmd("alert")["alert"].is_null());
+  h.reset();  // under the sanitizers, any touch of a freed alert fails here
+}

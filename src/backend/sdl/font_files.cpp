@@ -29,6 +29,10 @@ std::string FontBook::fileFor(const std::string& fontName) {
   if (fontName == "berlin-sans-fb-demi" || fontName == "Berlin Sans FB Demi") {
     return firstInstalled({kComfortaaBold, kLatoBold, kDejaVuBold, kDejaVu});
   }
+  // Keno's hand-lettered "biting my nails" is not free either; the same
+  // rounded face stands in.
+  if (fontName == "biting my nails")
+    return firstInstalled({kComfortaaBold, kLatoBold, kDejaVuBold});
   if (fontName == "system-bold") return firstInstalled({kLatoBold, kDejaVuBold, kDejaVu});
   return firstInstalled({kLatoRegular, kDejaVu});
 }

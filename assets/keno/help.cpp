@@ -1,0 +1,103 @@
+// "keno_helpscreen_contents" (960 x 640): how this Keno plays, and the whole
+// pay table, typeset from the same numbers the game pays.
+
+#include <string>
+
+#include "common/gen.h"
+#include "common/style.h"
+#include "games/keno/paytable.h"
+#include "games/keno/screen_layout.h"
+#include "keno/paper.h"
+
+namespace assets::keno {
+
+namespace {
+
+namespace keno = games::keno;
+
+const char* const kRules[] = {
+    "Mark 2 to 10 numbers (your spots) on the board of 80. Tap a marked number again to unmark "
+    "it; ERASE clears them all; QUICK PICK fills the board up to ten spots at random.",
+    "BET raises your bet by one credit, from 1 up to 10 and round to 1 again. The bet is set "
+    "aside from your credits and stays on from draw to draw.",
+    "START draws 20 different numbers from 1 to 80, one by one into the tube. Every drawn "
+    "number you marked is a catch and lights up on the board.",
+    "The table shows what your catches pay, as times your bet with the bet included: 1 gives "
+    "your bet back. Fewer catches than the table lists lose the bet.",
+    "Your credits change only when a draw is settled, so leaving during a draw costs nothing.",
+    "After ten lost draws in a row, the next draw takes its first five or six balls from your "
+    "own spots, so it catches at least one of them.",
+};
+
+constexpr double kLeft = -455, kRulesW = 390;
+constexpr double kTableLeft = -25, kTableTop = -200;
+constexpr double kCatchColW = 52, kColW = 47, kRowH = 40;
+
+void rules(cairo_t* cr) {
+  TextStyle body;
+  body.align = Align::Left;
+  body.maxWidth = kRulesW;
+  body.lineSpacing = 1.05;
+  double y = -215;
+  for (const char* r : kRules) {
+    const Box size = measureText(cr, r, kBodyFont, 15, body);
+    cairo_arc(cr, kLeft + 5, y + 9, 3.5, 0, 6.283185307179586);
+    setColour(cr, palette::kGold);
+    cairo_fill(cr);
+    text(cr, r, kBodyFont, 15, kLeft + 16, y + size.h / 2, palette::kCream, body);
+    y += size.h + 14;
+  }
+}
+
+void payTable(cairo_t* cr) {
+  const double width = kCatchColW + 9 * kColW;
+  const Box card{kTableLeft - 12, kTableTop - 48, width + 24, 11 * kRowH + 60};
+  payCard(cr, card);
+  const Colour ink = hex(0x2A1E0C), head = palette::kRedDark;
+  text(cr, "SPOTS MARKED", kBodyBoldFont, 13, kTableLeft + kCatchColW + 4.5 * kColW, kTableTop - 30,
+       head);
+  auto colX = [](int spots) { return kTableLeft + kCatchColW + (spots - 1.5) * kColW; };
+  text(cr, "CATCH", kBodyBoldFont, 13, kTableLeft + kCatchColW / 2, kTableTop, head);
+  for (int spots = keno::kMinSpots; spots <= keno::kMaxSpots; ++spots) {
+    text(cr, std::to_string(spots), kLabelFont, 17, colX(spots), kTableTop, head);
+  }
+  for (int catches = 1; catches <= keno::kMaxSpots; ++catches) {
+    const double y = kTableTop + catches * kRowH;
+    if (catches % 2 == 1) {
+      cairo_rectangle(cr, kTableLeft - 4, y - kRowH / 2, width + 8, kRowH);
+      setColour(cr, hex(0x9C7420, 0.12));
+      cairo_fill(cr);
+    }
+    text(cr, std::to_string(catches), kLabelFont, 17, kTableLeft + kCatchColW / 2, y, head);
+    for (int spots = keno::kMinSpots; spots <= keno::kMaxSpots; ++spots) {
+      const int pays = keno::payMultiple(spots, catches);
+      if (catches > spots) continue;
+      TextStyle cell;
+      cell.maxWidth = kColW - 4;
+      cell.shrinkToFit = true;
+      text(cr, pays > 0 ? std::to_string(pays) : "-", kBodyBoldFont, 14, colX(spots), y,
+           pays > 0 ? ink : hex(0x2A1E0C, 0.35), cell);
+    }
+  }
+  TextStyle note;
+  note.maxWidth = width;
+  text(cr, "Pays as times your bet, the bet included", kBodyFont, 13, kTableLeft + width / 2,
+       kTableTop + 11 * kRowH - 8, hex(0x5A4520), note);
+}
+
+}  // namespace
+
+ASSET_GENERATOR(kenoHelp) {
+  picture("Keno/imgkeno/keno_helpscreen_contents.png", keno::layout::kDesignW,
+          keno::layout::kDesignH, [](cairo_t* cr, double w, double h) {
+            cairo_translate(cr, w / 2, h / 2);
+            TextStyle title;
+            title.shadow = 2;
+            title.outline = 1.5;
+            text(cr, "HOW TO PLAY KENO", kLabelFont, 34, 0, -284, palette::kGold, title);
+            rules(cr);
+            payTable(cr);
+          });
+}
+
+}  // namespace assets::keno
