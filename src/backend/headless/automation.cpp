@@ -135,7 +135,13 @@ json describeTree(const engine::Group& root, engine::Stage* stage) {
     if (auto img = imageOf(o); !img.empty()) e["image"] = img;
     // Whether a tap at its centre reaches it (or the button it belongs to)
     // first: what a player can press.
-    if (stage) {
+    const auto listens = [&o] {
+      for (const engine::DisplayObject* p = &o; p; p = p->parent()) {
+        if (p->onTouch || p->onTap) return true;
+      }
+      return false;
+    };
+    if (stage && listens()) {
       const engine::DisplayObject* l = stage->listenerAt({b.x + b.w / 2, b.y + b.h / 2});
       for (const engine::DisplayObject* p = &o; l && p; p = p->parent()) {
         if (p != l) continue;
