@@ -148,6 +148,7 @@ void BM_CrapsFrameDiceRolling(benchmark::State& state) {
   backend::sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
   {
     backend::sdl::Painter painter(renderer.get(), t.fonts, t.rt.resources);
+    painter.setTarget(target.get());
     t.throwAgain();
     state.counters["chips"] = chipsShown(t.rt.stage.root());
     for (auto _ : state) {

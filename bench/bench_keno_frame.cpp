@@ -91,6 +91,7 @@ void BM_KenoFrameMidDraw(benchmark::State& state) {
   const backend::sdl::Letterbox box = backend::sdl::fitContent(kH, kW, kW, kH, true);
   {
     backend::sdl::Painter painter(renderer.get(), t.fonts, t.rt.resources);
+    painter.setTarget(target.get());
     t.startDraw();
     for (auto _ : state) {
       if (!t.halfFull()) {

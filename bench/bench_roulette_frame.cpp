@@ -93,6 +93,7 @@ void BM_RouletteFrameSpinning(benchmark::State& state) {
   backend::sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(target.get()));
   {
     backend::sdl::Painter painter(renderer.get(), t.fonts, t.rt.resources);
+    painter.setTarget(target.get());
     t.newSpin();
     for (auto _ : state) {
       if (!t.chipsOnTable()) {

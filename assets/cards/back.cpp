@@ -16,13 +16,13 @@ constexpr Rgb kGoldLight{0.99, 0.87, 0.52};
 constexpr double kMargin = 6.0;
 constexpr double kLatticeStep = 13.0;
 
-void redField(cairo_t* cr) {
+void field(cairo_t* cr, const BackColours& c) {
   cairo_new_path(cr);
   cardOutline(cr, kMargin);
   cairo_pattern_t* fill = cairo_pattern_create_radial(kCardW / 2, kCardH / 2, 10.0, kCardW / 2,
                                                       kCardH / 2, kCardH * 0.62);
-  cairo_pattern_add_color_stop_rgb(fill, 0.0, 0.66, 0.09, 0.13);
-  cairo_pattern_add_color_stop_rgb(fill, 1.0, 0.40, 0.04, 0.08);
+  cairo_pattern_add_color_stop_rgb(fill, 0.0, c.fieldInner.r, c.fieldInner.g, c.fieldInner.b);
+  cairo_pattern_add_color_stop_rgb(fill, 1.0, c.fieldOuter.r, c.fieldOuter.g, c.fieldOuter.b);
   cairo_set_source(cr, fill);
   cairo_fill(cr);
   cairo_pattern_destroy(fill);
@@ -74,7 +74,7 @@ void borders(cairo_t* cr) {
 }
 
 // A gold-ringed oval in the middle holding a spade, the house mark.
-void medallion(cairo_t* cr) {
+void medallion(cairo_t* cr, const BackColours& c) {
   const double cx = kCardW / 2, cy = kCardH / 2;
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
@@ -83,8 +83,8 @@ void medallion(cairo_t* cr) {
   cairo_arc(cr, 0, 0, 27.0, 0, 2 * kPi);
   cairo_restore(cr);
   cairo_pattern_t* fill = cairo_pattern_create_radial(cx, cy - 10, 2.0, cx, cy, 40.0);
-  cairo_pattern_add_color_stop_rgb(fill, 0.0, 0.72, 0.11, 0.15);
-  cairo_pattern_add_color_stop_rgb(fill, 1.0, 0.45, 0.05, 0.09);
+  cairo_pattern_add_color_stop_rgb(fill, 0.0, c.medalInner.r, c.medalInner.g, c.medalInner.b);
+  cairo_pattern_add_color_stop_rgb(fill, 1.0, c.medalOuter.r, c.medalOuter.g, c.medalOuter.b);
   cairo_set_source(cr, fill);
   cairo_fill_preserve(cr);
   cairo_pattern_destroy(fill);
@@ -112,13 +112,13 @@ void medallion(cairo_t* cr) {
 
 }  // namespace
 
-void drawBack(cairo_t* cr) {
+void drawBack(cairo_t* cr, const BackColours& colours) {
   cairo_save(cr);
   cardStock(cr);
-  redField(cr);
+  field(cr, colours);
   lattice(cr);
   borders(cr);
-  medallion(cr);
+  medallion(cr, colours);
   cairo_restore(cr);
 }
 

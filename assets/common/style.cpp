@@ -226,9 +226,13 @@ void fillVertical(cairo_t* cr, double y0, double y1, Colour top, Colour bottom) 
 }
 
 void felt(cairo_t* cr, double w, double h) {
+  felt(cr, w, h, palette::kFeltLight, palette::kFeltDark);
+}
+
+void felt(cairo_t* cr, double w, double h, Colour light, Colour dark) {
   cairo_save(cr);
   const double reach = std::hypot(w, h) / 2;
-  setRadial(cr, w / 2, h / 2, reach, lighter(palette::kFeltLight, 0.06), palette::kFeltDark);
+  setRadial(cr, w / 2, h / 2, reach, lighter(light, 0.06), dark);
   cairo_paint(cr);
   // A faint diagonal weave so large areas do not look like flat plastic.
   cairo_set_line_width(cr, 0.6);

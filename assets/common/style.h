@@ -82,6 +82,8 @@ void fillVertical(cairo_t* cr, double y0, double y1, Colour top, Colour bottom);
 // The table felt over the whole w x h canvas: a radial glow from the centre
 // out to the dark edge, with a faint woven grain and a soft vignette.
 void felt(cairo_t* cr, double w, double h);
+// The same cloth in another colour (from the light middle to the dark edge).
+void felt(cairo_t* cr, double w, double h, Colour light, Colour dark);
 // A metallic gold frame along the rounded rectangle, width units wide.
 void goldTrim(cairo_t* cr, const Box& b, double radius, double width);
 // A soft highlight over the upper half of a rounded shape (glass look).

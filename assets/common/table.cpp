@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "common/table.h"
+
 #include "common/gen.h"
 #include "common/icons.h"
 #include "common/style.h"
@@ -29,9 +31,12 @@ void houseIcon(cairo_t* cr, double cx, double cy, double size) {
   cairo_restore(cr);
 }
 
+void homeButton(const std::string& off, const std::string& on, double size) {
+  button(off, on, size, size, shell::iconFace(houseIcon, 0.55), hex(0x1E6FD0), ButtonShape::Round);
+}
+
 ASSET_GENERATOR(commonTable) {
-  button("common/home_off.png", "common/home_on.png", 96, 96, shell::iconFace(houseIcon, 0.55),
-         hex(0x1E6FD0), ButtonShape::Round);
+  homeButton("common/home_off.png", "common/home_on.png", 96);
   picture("common/table_bg.png", 720, 1140, [](cairo_t* cr, double w, double h) {
     felt(cr, w, h);
     goldTrim(cr, Box{24, 24, w - 48, h - 48}, 36, 4);

@@ -1,5 +1,7 @@
 #include "app/game_frame.h"
 
+#include <algorithm>
+
 #include "app/button.h"
 
 namespace app {
@@ -18,6 +20,7 @@ void GameScreen::create() {
     ++app().sidewaysScreens;
     rt().sideways = true;
     rt().alerts.setRotation(-90);
+    turnSystemLayer(true);
     turnSideways();
     scope().onFrame([this](engine::Ms) { turnSideways(); });
   }
@@ -25,6 +28,22 @@ void GameScreen::create() {
 
 void GameScreen::turnSideways() {
   for (const auto& child : view().children()) child->rotation = -90;
+}
+
+void GameScreen::turnSystemLayer(bool turned) {
+  // The app's own adverts and promotions are laid out for the upright phone;
+  // on a turned table they turn with it, shrunk to fit, as a phone shows an
+  // advert the way it is held.
+  engine::Group& layer = rt().stage.system();
+  const double k = turned ? std::min(rt().w / rt().h, rt().h / rt().w) : 1;
+  const double degrees = turned ? -90 : 0;
+  const engine::Point c{rt().w / 2, rt().h / 2};
+  const engine::Point moved =
+      (engine::Affine::rotate(degrees) * engine::Affine::scale(k, k)).apply(c);
+  layer.rotation = degrees;
+  layer.xScale = layer.yScale = k;
+  layer.x = c.x - moved.x;
+  layer.y = c.y - moved.y;
 }
 
 void GameScreen::enter() {
@@ -37,6 +56,7 @@ void GameScreen::exit() {
   if (rules_.sideways && --app().sidewaysScreens == 0) {
     rt().sideways = false;
     rt().alerts.setRotation(0);
+    turnSystemLayer(false);
   }
 }
 

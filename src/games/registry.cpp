@@ -7,9 +7,11 @@
 #include "games/bingo/screen.h"
 #include "games/blackjack/screen.h"
 #include "games/craps/screen.h"
+#include "games/deuceswild/screens.h"
 #include "games/keno/screen.h"
 #include "games/roulette/screen.h"
 #include "games/slot/screen.h"
+#include "games/videopoker/screens.h"
 
 namespace games {
 
@@ -23,6 +25,8 @@ void registerGames(app::App& app) {
   craps::registerCraps(app);
   roulette::registerRoulette(app);
   keno::registerKeno(app);
+  videopoker::registerVideoPoker(app);
+  deuceswild::registerDeucesWild(app);
 }
 
 }  // namespace games

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 #include <stdexcept>
 
@@ -97,6 +98,27 @@ TEST(GameFrame, FromOneSidewaysTableToAnotherTheFrameStaysTurned) {
   h.cmd("key back up");
   ASSERT_TRUE(h.ok("answer Yes"));
   EXPECT_FALSE(h.rt.sideways);
+}
+
+// The house adverts are laid out for the upright phone: on a turned table
+// they turn about the middle too, shrunk to fit, and stand up again after.
+TEST(GameFrame, AdvertsOnASidewaysTableTurnWithIt) {
+  AppHarness h;
+  h.startToHome();
+  h.openTile(6);
+  ASSERT_TRUE(h.rt.sideways);
+  const engine::Affine m = h.rt.stage.system().worldTransform();
+  const engine::Point middle = m.apply({h.rt.w / 2, h.rt.h / 2});
+  EXPECT_NEAR(middle.x, h.rt.w / 2, 1e-9);
+  EXPECT_NEAR(middle.y, h.rt.h / 2, 1e-9);
+  // The top edge of an upright card runs down the turned table's long side.
+  const engine::Point left = m.apply({0, 0}), right = m.apply({h.rt.w, 0});
+  EXPECT_NEAR(left.x, right.x, 1e-9);
+  EXPECT_LE(std::abs(right.y - left.y), h.rt.w + 1e-9) << "shrunk to fit across";
+  h.rt.scenes.gotoScene("homescreen");
+  EXPECT_EQ(h.rt.stage.system().rotation, 0);
+  EXPECT_EQ(h.rt.stage.system().xScale, 1);
+  EXPECT_EQ(h.rt.stage.system().x, 0);
 }
 
 TEST(GameFrame, AStoreThatCannotBeWrittenIsToldAndChangesNothing) {

@@ -56,6 +56,24 @@ TEST(SdlLetterbox, SidewaysTurnsClockwiseAndMapsBack) {
   EXPECT_FALSE(backend::sdl::toContent(box, {500, 100}));  // in the bar
 }
 
+TEST(SdlLetterbox, ATurnedTableTurnsThePhoneShapedWindow) {
+  using backend::sdl::turnedWindow;
+  const engine::Size landscape = turnedWindow(640, 1140, true, 2000, 1200);
+  EXPECT_DOUBLE_EQ(landscape.w, 1140);
+  EXPECT_DOUBLE_EQ(landscape.h, 640);
+  const engine::Size back = turnedWindow(1140, 640, false, 2000, 1200);
+  EXPECT_DOUBLE_EQ(back.w, 640);
+  EXPECT_DOUBLE_EQ(back.h, 1140);
+  // Too wide for the display: shrunk, keeping its shape.
+  const engine::Size fitted = turnedWindow(640, 1140, true, 912, 900);
+  EXPECT_DOUBLE_EQ(fitted.w, 912);
+  EXPECT_NEAR(fitted.h, 512, 1e-9);
+  // A window the player already made landscape stays as it is.
+  const engine::Size kept = turnedWindow(1500, 900, true, 2000, 1200);
+  EXPECT_DOUBLE_EQ(kept.w, 1500);
+  EXPECT_DOUBLE_EQ(kept.h, 900);
+}
+
 struct Touch {
   TouchPhase phase;
   double x, y;

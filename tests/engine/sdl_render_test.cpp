@@ -430,3 +430,32 @@ TEST_F(SdlRender, TranslucentFillsBlendOverWhatLiesBelow) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SdlRender, APictureAtAnyAngleLandsWhereItsTransformSays) {
+  for (double angle : {30.0, -17.5, 135.0}) {
+    engine::Group root;
+    auto img = engine::newImage(root, "quad.png", 40, 40, 60, 50);
+    img->rotation = angle;
+    img->alpha = 0.999;  // still drawn opaque enough to read
+    const engine::Affine m = img->worldTransform();
+    const fs::path out = dir_ / "turned.png";
+    std::string error;
+    ASSERT_TRUE(
+        backend::sdl::renderToPng(root, 120, 100, false, 1, out.string(), fonts_, res_, &error))
+        << error;
+    const Picture p(out);
+    const struct {
+      engine::Point local;
+      Rgb colour;
+    } cases[] = {{{-10, -10}, kRed}, {{10, -10}, kGreen}, {{-10, 10}, kBlue}, {{10, 10}, kWhite}};
+    for (const auto& c : cases) {
+      const engine::Point at = m.apply(c.local);
+      EXPECT_TRUE(near(p.at(int(at.x), int(at.y)), c.colour, 4)) << angle;
+    }
+    EXPECT_TRUE(near(p.at(2, 2), kBlack)) << angle;
+  }
+}
+
+}  // namespace

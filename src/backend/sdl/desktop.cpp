@@ -102,7 +102,25 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
     InputMapper input(rt);
     View view;
     Letterbox box;
+    bool turned = false;
+    // A phone turned sideways: the window turns with the table, as far as
+    // the display allows, unless the player made it full-screen or maximised.
+    auto turnWindow = [&] {
+      if (rt.sideways == turned) return;
+      turned = rt.sideways;
+      if (SDL_GetWindowFlags(window.get()) &
+          (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) {
+        return;
+      }
+      int w = 0, h = 0;
+      SDL_GetWindowSize(window.get(), &w, &h);
+      SDL_Rect usable{0, 0, 1280, 800};
+      SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window.get()), &usable);
+      const engine::Size next = turnedWindow(w, h, turned, usable.w * 0.95, usable.h * 0.85);
+      SDL_SetWindowSize(window.get(), static_cast<int>(next.w), static_cast<int>(next.h));
+    };
     auto relayout = [&] {
+      turnWindow();
       View now;
       SDL_GetRendererOutputSize(renderer.get(), &now.outW, &now.outH);
       SDL_GetWindowSize(window.get(), &now.winW, &now.winH);

@@ -33,6 +33,19 @@ bool opaque(const SDL_Surface& argb) {
   return true;
 }
 
+void premultiply(SDL_Surface& argb) {
+  for (int y = 0; y < argb.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(argb.pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * argb.pitch);
+    for (int x = 0; x < argb.w; ++x) {
+      const Uint32 p = row[x], a = p >> 24;
+      const Uint32 r = ((p >> 16) & 0xFF) * a / 255, g = ((p >> 8) & 0xFF) * a / 255,
+                   b = (p & 0xFF) * a / 255;
+      row[x] = a << 24 | r << 16 | g << 8 | b;
+    }
+  }
+}
+
 // Worth it only where a picture covers a good part of the screen.
 constexpr int kCellsFrom = 128 * 128;
 
@@ -72,6 +85,10 @@ ImageCache::ImageCache(SDL_Renderer* renderer, const engine::Resources& resource
       resources_(resources),
       budget_(byteBudget),
       nativeFormat_(nativeFormatOf(renderer)),
+      software_([renderer] {
+        SDL_RendererInfo info{};
+        return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+      }()),
       version_(resources.version()) {}
 
 void ImageCache::beginFrame() {
@@ -137,6 +154,11 @@ const Picture* ImageCache::load(const std::string& path) {
   SurfacePtr pixels(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0)
                            : nullptr);
   const bool solid = pixels && opaque(*pixels);
+  std::shared_ptr<SDL_Surface> kept;
+  if (software_ && pixels && pixels->w * pixels->h <= kKeptPixels) {
+    kept.reset(SDL_DuplicateSurface(pixels.get()), SDL_FreeSurface);
+    if (kept) premultiply(*kept);
+  }
   if (solid && nativeFormat_ != SDL_PIXELFORMAT_ARGB8888) {
     if (SurfacePtr native{SDL_ConvertSurfaceFormat(pixels.get(), nativeFormat_, 0)})
       pixels = std::move(native);
@@ -147,8 +169,9 @@ const Picture* ImageCache::load(const std::string& path) {
     unreadable_.insert(path);
     return nullptr;
   }
-  const std::size_t bytes = static_cast<std::size_t>(pixels->w) * pixels->h * 4;
+  const std::size_t bytes = static_cast<std::size_t>(pixels->w) * pixels->h * 4 * (kept ? 2 : 1);
   Picture picture;
+  picture.pixels = std::move(kept);
   picture.texture = texture.get();
   picture.w = pixels->w, picture.h = pixels->h;
   picture.opaque = solid;

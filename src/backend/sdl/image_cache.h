@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <list>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -29,6 +30,9 @@ struct Picture {
   bool opaque = false;
   int cols = 0, rows = 0;
   std::vector<std::uint8_t> cells;  // row by row; empty when not worth it
+  // For a software renderer: the picture's ARGB pixels, premultiplied,
+  // which a turned copy samples directly.
+  std::shared_ptr<SDL_Surface> pixels;
 };
 
 // Picture textures of one renderer, keyed by the file they were loaded from.
@@ -40,6 +44,7 @@ class ImageCache {
 
   ImageCache(SDL_Renderer* renderer, const engine::Resources& resources,
              std::size_t byteBudget = kDefaultBudget);
+  static constexpr int kKeptPixels = 1024 * 1024;  // the largest picture kept as pixels
 
   // The texture for a resource name; null when the picture is missing or
   // cannot be read (the caller draws the placeholder).
@@ -71,6 +76,7 @@ class ImageCache {
   std::size_t budget_;
   std::size_t bytes_ = 0;
   Uint32 nativeFormat_;
+  bool software_;
   std::uint64_t frame_ = 1;
   double scale_ = 0;           // content scale the resolved names were found at
   std::uint64_t version_ = 0;  // of the resources, when last read

@@ -21,6 +21,12 @@ Letterbox fitContent(double outW, double outH, double contentW, double contentH,
   return box;
 }
 
+engine::Size turnedWindow(double w, double h, bool sideways, double maxW, double maxH) {
+  if (w <= 0 || h <= 0 || (sideways ? w >= h : h >= w)) return {w, h};
+  const double k = std::min({1.0, maxW / h, maxH / w});
+  return {h * k, w * k};
+}
+
 engine::Point toContentClamped(const Letterbox& box, engine::Point pixel) {
   if (!box.contentToPixels.invertible()) return {};
   const engine::Point p = box.contentToPixels.inverse().apply(pixel);

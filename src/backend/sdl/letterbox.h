@@ -19,6 +19,11 @@ struct Letterbox {
 
 Letterbox fitContent(double outW, double outH, double contentW, double contentH, bool sideways);
 
+// The window for a table that turns (or turns back): a window of w x h
+// shaped the other way round from the frame is turned, shrunk to fit within
+// maxW x maxH; one already shaped like the frame is kept as it is.
+engine::Size turnedWindow(double w, double h, bool sideways, double maxW, double maxH);
+
 // The content point under an output pixel; none in the bars.
 std::optional<engine::Point> toContent(const Letterbox& box, engine::Point pixel);
 // The same, held to the content area's edge (for a touch that left it).

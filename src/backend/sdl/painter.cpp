@@ -36,6 +36,8 @@ SDL_Color toSdl(const engine::Color& c, double alpha) {
 Painter::Painter(SDL_Renderer* renderer, FontBook& fonts, const engine::Resources& resources)
     : renderer_(renderer), fonts_(fonts), images_(renderer, resources), shapes_(renderer) {
   visitor_ = [this](const engine::Visit& v) { drawOne(v); };
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 void Painter::clearCaches() {
@@ -113,7 +115,13 @@ void Painter::drawPicture(const engine::Visit& v, const std::string& name, SDL_C
   // Opaque pictures are copied without blending, but one that fades must blend.
   const bool fading = picture->opaque && c.a < 255;
   if (fading) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  drawTexture(renderer_, texture, v.world, v.obj.localBounds(), c, mesh_);
+  const engine::Affine& m = v.world;
+  const bool quarterTurn = std::abs(m.a) < 1e-9 && std::abs(m.d) < 1e-9;
+  const bool turned = std::abs(m.b) > 1e-9 || std::abs(m.c) > 1e-9;
+  if (!(turned && !quarterTurn && target_ && picture->pixels &&
+        drawTurned(*picture->pixels, m, v.obj.localBounds(), c))) {
+    drawTexture(renderer_, texture, m, v.obj.localBounds(), c, mesh_);
+  }
   if (fading) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
 }
 
@@ -153,6 +161,88 @@ bool Painter::drawCells(const engine::Visit& v, const Picture& p, SDL_Color c) {
     }
   }
   SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+// A picture at any angle, sampled (bilinear) straight into the software
+// renderer's target: SDL would make a turned copy of it on every frame.
+bool Painter::drawTurned(const SDL_Surface& src, const engine::Affine& m, const engine::RectF& box,
+                         SDL_Color c) {
+  const double det = m.det();
+  if (std::abs(det) < 1e-12 || box.w <= 0 || box.h <= 0) return false;
+  // Target pixel -> source pixel, as an affine map.
+  const double ia = m.d / det, ib = -m.b / det, ic = -m.c / det, id = m.a / det;
+  const double itx = -(ia * m.tx + ic * m.ty), ity = -(ib * m.tx + id * m.ty);
+  const double sx = src.w / box.w, sy = src.h / box.h;
+  const double ua = ia * sx, uc = ic * sx, ut = (itx - box.x) * sx - 0.5;
+  const double vb = ib * sy, vd = id * sy, vt = (ity - box.y) * sy - 0.5;
+  // The target pixels the turned box covers, inside the clip.
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  for (const engine::Point corner : {engine::Point{box.x, box.y},
+                                     {box.x + box.w, box.y},
+                                     {box.x, box.y + box.h},
+                                     {box.x + box.w, box.y + box.h}}) {
+    const engine::Point p = m.apply(corner);
+    x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+  }
+  const int left = std::max({clip_.x, 0, static_cast<int>(std::floor(x0))});
+  const int top = std::max({clip_.y, 0, static_cast<int>(std::floor(y0))});
+  const int right = std::min({clip_.x + clip_.w, target_->w, static_cast<int>(std::ceil(x1))});
+  const int bottom = std::min({clip_.y + clip_.h, target_->h, static_cast<int>(std::ceil(y1))});
+  const SDL_PixelFormat& f = *target_->format;
+  if (f.BytesPerPixel != 4 || src.format->format != SDL_PIXELFORMAT_ARGB8888) return false;
+  if (left >= right || top >= bottom) return true;
+  SDL_RenderFlush(renderer_);
+  const bool locked = SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) == 0;
+  constexpr int kOne = 1 << 16;
+  const auto* sp = static_cast<const Uint8*>(src.pixels);
+  auto texel = [&](int x, int y) -> Uint32 {
+    if (x < 0 || y < 0 || x >= src.w || y >= src.h) return 0;
+    return reinterpret_cast<const Uint32*>(sp + static_cast<std::ptrdiff_t>(y) * src.pitch)[x];
+  };
+  // Weights of 0..256 per channel pair; the lanes of a pixel are split in
+  // two (a and g, r and b) so one multiply serves two channels.
+  auto lerp = [](Uint32 p, Uint32 q, Uint32 t) {
+    const Uint32 ag = ((p >> 8) & 0x00FF00FF) * (256 - t) + ((q >> 8) & 0x00FF00FF) * t;
+    const Uint32 rb = (p & 0x00FF00FF) * (256 - t) + (q & 0x00FF00FF) * t;
+    return (ag & 0xFF00FF00) | ((rb >> 8) & 0x00FF00FF);
+  };
+  const Uint32 mod = c.a + 1u;  // 1..256
+  const bool tinted = (c.r & c.g & c.b) != 0xFF;
+  for (int y = top; y < bottom; ++y) {
+    const double cy = y + 0.5, cx = left + 0.5;
+    auto u = static_cast<std::int64_t>((ua * cx + uc * cy + ut) * kOne);
+    auto w = static_cast<std::int64_t>((vb * cx + vd * cy + vt) * kOne);
+    const auto du = static_cast<std::int64_t>(ua * kOne), dw = static_cast<std::int64_t>(vb * kOne);
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) +
+                                          static_cast<std::ptrdiff_t>(y) * target_->pitch);
+    for (int x = left; x < right; ++x, u += du, w += dw) {
+      const int iu = static_cast<int>(u >> 16), iw = static_cast<int>(w >> 16);
+      if (iu < -1 || iw < -1 || iu >= src.w || iw >= src.h) continue;
+      const Uint32 fu = static_cast<Uint32>(u & 0xFFFF) >> 8,
+                   fw = static_cast<Uint32>(w & 0xFFFF) >> 8;
+      Uint32 p = lerp(lerp(texel(iu, iw), texel(iu + 1, iw), fu),
+                      lerp(texel(iu, iw + 1), texel(iu + 1, iw + 1), fu), fw);
+      if (mod != 256) {
+        p = ((((p >> 8) & 0x00FF00FF) * mod) & 0xFF00FF00) |
+            ((((p & 0x00FF00FF) * mod) >> 8) & 0x00FF00FF);
+      }
+      const Uint32 a = p >> 24;
+      if (a == 0) continue;
+      Uint32 r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
+      if (tinted) r = r * c.r / 255, g = g * c.g / 255, b = b * c.b / 255;
+      const Uint32 d = row[x], keep = 256 - a;
+      const Uint32 dr = (d & f.Rmask) >> f.Rshift, dg = (d & f.Gmask) >> f.Gshift,
+                   db = (d & f.Bmask) >> f.Bshift;
+      Uint32 out = std::min(255u, r + ((dr * keep) >> 8)) << f.Rshift |
+                   std::min(255u, g + ((dg * keep) >> 8)) << f.Gshift |
+                   std::min(255u, b + ((db * keep) >> 8)) << f.Bshift;
+      if (f.Amask)
+        out |= std::min(255u, a + ((((d & f.Amask) >> f.Ashift) * keep) >> 8)) << f.Ashift;
+      row[x] = out;
+    }
+  }
+  if (locked) SDL_UnlockSurface(target_);
   return true;
 }
 

@@ -44,6 +44,8 @@ class Painter {
   void drawOne(const engine::Visit& v);
   void drawPicture(const engine::Visit& v, const std::string& name, SDL_Color c);
   bool drawCells(const engine::Visit& v, const Picture& p, SDL_Color c);
+  bool drawTurned(const SDL_Surface& src, const engine::Affine& m, const engine::RectF& box,
+                  SDL_Color c);
   void drawPlaceholder(const engine::Visit& v);
   void drawRect(const engine::Visit& v, const engine::Rect& r);
   void drawText(const engine::Visit& v, const engine::Text& t);
@@ -56,6 +58,7 @@ class Painter {
   Mesh mesh_;
   Shapes shapes_;
   SDL_Surface* target_ = nullptr;
+  bool software_ = false;
   std::string key_;  // reused text-cache key
   std::function<void(const engine::Visit&)> visitor_;
   double pixelScale_ = 1;
