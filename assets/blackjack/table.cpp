@@ -1,6 +1,7 @@
 // The Blackjack table: the felt ("1.png") and, over it, the printed layer
-// ("2.png") with the rails and the table's rules set along arcs. Both cover
-// the 720 x 1140 background that the narrower content areas crop.
+// ("2.png") with the table's rules set along arcs. Both cover the 720 x 1140
+// background that the narrower content areas crop; the top rail
+// ("rail.png") lies along the top edge of the area.
 
 #include <numbers>
 
@@ -14,6 +15,7 @@ namespace assets::blackjack {
 namespace {
 
 constexpr double kW = 720, kH = 1140;
+constexpr double kRailH = 110;  // with its shadow on the felt
 constexpr double kPi = std::numbers::pi;
 // The arcs bow around a point far above the table; the print lies between
 // the dealer's cards and the player's.
@@ -29,7 +31,12 @@ void arcLine(cairo_t* cr, double radius, double width, Colour colour) {
 
 void feltPicture(cairo_t* cr, double w, double h) {
   felt(cr, w, h);
-  // The padded rail across the top, where the dealer stands.
+}
+
+// The padded rail across the top, where the dealer stands. It is a picture
+// of its own so that it lies along the top of every content area, however
+// much of the felt a shorter area crops.
+void railPicture(cairo_t* cr, double w, double) {
   setVertical(cr, 0, 70, hex(0x2A1A10), hex(0x140C07));
   cairo_rectangle(cr, 0, 0, w, 70);
   cairo_fill(cr);
@@ -39,6 +46,11 @@ void feltPicture(cairo_t* cr, double w, double h) {
   cairo_fill(cr);
   setVertical(cr, 78, 110, hex(0x000000, 0.35), hex(0x000000, 0));
   cairo_rectangle(cr, 0, 78, w, 32);
+  cairo_fill(cr);
+  // The house mark on the rail, between the balance and the bet.
+  cairo_new_path(cr);
+  suitPath(cr, Suit::Spades, w / 2, 36, 30);
+  setColour(cr, withAlpha(palette::kGold, 0.55));
   cairo_fill(cr);
 }
 
@@ -53,17 +65,13 @@ void printPicture(cairo_t* cr, double, double) {
   arcLine(cr, 1199, 1.2, goldSoft);
   arcText(cr, texts::kInsuranceRule, kBodyBoldFont, 15, kArcX, kArcY, 1215, goldSoft, 2.0);
   arcLine(cr, 1231, 1.2, goldSoft);
-  // The house mark in the empty felt above the dealer's cards.
-  cairo_new_path(cr);
-  suitPath(cr, Suit::Spades, kW / 2, 170, 40);
-  setColour(cr, withAlpha(palette::kGold, 0.18));
-  cairo_fill(cr);
 }
 
 }  // namespace
 
 ASSET_GENERATOR(blackjackTable) {
   picture("Blackjack/bjbuttons/1.png", kW, kH, feltPicture);
+  picture("Blackjack/bjbuttons/rail.png", kW, kRailH, railPicture);
   picture("Blackjack/bjbuttons/2.png", kW, kH, printPicture);
 }
 

@@ -16,7 +16,9 @@ using assets::Box;
 using assets::hex;
 
 constexpr double kTableTop = -318;
-constexpr double kRowH = 60;
+// Rows close enough that the footer ends 390 below the centre, clear of the
+// bottom banner on the 960-high areas.
+constexpr double kRowH = 56;
 constexpr std::array<double, 3> kBetColumns = {22, 126, 230};
 
 // Symbols by their pay at bet 1, highest first; ties keep symbol order.
@@ -78,7 +80,7 @@ void table(cairo_t* cr) {
       assets::setColour(cr, assets::withAlpha(assets::palette::kGold, 0.8));
       cairo_stroke(cr);
     }
-    for (int k = 0; k < 3; ++k) slot::drawSymbol(cr, symbol, -238 + 58.0 * k, cy, 52);
+    for (int k = 0; k < 3; ++k) slot::drawSymbol(cr, symbol, -238 + 58.0 * k, cy, 48);
     assets::TextStyle pay;
     pay.shadow = 1;
     for (int bet = 0; bet < 3; ++bet) {
@@ -142,7 +144,7 @@ void footer(cairo_t* cr) {
   assets::text(cr,
                "Bet 1 to 3 credits on each of 1 to 5 lines. Each played line is paid on its own; "
                "a win on several lines pays them all.",
-               assets::kBodyFont, 17, 0, 410, hex(0xFFF6E0, 0.8), note);
+               assets::kBodyFont, 17, 0, 368, hex(0xFFF6E0, 0.8), note);
 }
 
 }  // namespace

@@ -32,8 +32,8 @@ App::App(engine::Runtime& runtime, LaunchOptions options)
     : rt(runtime), sounds(runtime, g), options_(std::move(options)) {}
 
 App::~App() {
-  // Screens refer to the services; they go first.
-  rt.scenes.hideOverlay();
+  // Screens refer to the services and the shared state; they go first.
+  rt.scenes.clear();
 }
 
 void App::start() {
@@ -46,6 +46,12 @@ void App::start() {
   g.numthemes = 1;
   g.w = rt.w, g.h = rt.h, g.w1 = rt.w / 2, g.h1 = rt.h / 2;
   g.platformName = options_.platformName;
+  // Only Android phones have the back and menu keys the screens answer.
+  rt.backAndMenuKeys = g.platformName == "Android";
+  // The shared generator, once, from the wall clock's whole seconds: what a
+  // screen draws before it first re-seeds (the slot's strips) differs from
+  // one launch to the next.
+  rt.sharedRandom.seed(static_cast<std::uint64_t>(rt.clock.seconds()));
   // 3. gameId: the package name on Android, elsewhere the store identifier.
   services::Settings settings;
   if (!options_.featuredServer.empty()) settings.featuredServer = options_.featuredServer;
@@ -83,6 +89,8 @@ void App::start() {
   // 11. On to the splash screen.
   registerScenes();
   rt.scenes.gotoScene("splash", {engine::Effect::SlideLeft, 300});
+  // A store played in memory: the player is told once, at start.
+  if (!rt.store().persistent()) rt.alerts.show(kUnsavedTitle, kUnsavedText, {"OK"});
 }
 
 void App::firstStartDefaults() {

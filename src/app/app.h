@@ -44,6 +44,12 @@ class App {
   // The platform's life-cycle events ("applicationStart", "applicationSuspend", ...).
   void lifecycle(const std::string& event);
 
+  // Shown at start when the store cannot be written.
+  static constexpr const char* kUnsavedTitle = "Casino";
+  static constexpr const char* kUnsavedText =
+      "Your progress cannot be saved on this device. You can play on, but the credits you win "
+      "or lose will not be kept when the game is closed.";
+
   engine::Runtime& rt;
   Globals g;
   services::CallLog calls;

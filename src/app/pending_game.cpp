@@ -24,7 +24,9 @@ void PendingGame::build() {
   auto credits = engine::newText(view(), "Credits: " + formatAmount(balance()), p.x, p.y,
                                  engine::TextStyle{g().textfont, 34, cream});
   credits->name = "balance";
-  p = place(-250, -480);
+  // The top-left corner of the table as it is seen, portrait or sideways.
+  const double halfW = side ? h1 : w1, halfH = side ? w1 : h1;
+  p = place(-halfW + 70, -halfH + 70);
   homeButton("common/home_off.png", "common/home_on.png", 96, 96, p.x, p.y);
   (void)title_;
 }

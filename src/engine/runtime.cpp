@@ -31,9 +31,14 @@ void Runtime::advanceSprites(DisplayObject& o, Ms now) {
   }
 }
 
-Runtime::~Runtime() = default;
+Runtime::~Runtime() {
+  // Scenes close their alerts and cancel their timers as they go, so they
+  // go while alerts, keys and the loop still stand.
+  scenes.clear();
+}
 
 bool Runtime::key(const std::string& name, KeyPhase phase) {
+  if (!backAndMenuKeys && (name == "back" || name == "menu")) return false;
   return keys.dispatch(KeyEvent{name, phase});
 }
 

@@ -63,6 +63,9 @@ class Runtime {
   Ms advance(Ms ms) { return loop.advance(ms); }
   // Hardware keys go to the screens' listeners; returns whether consumed.
   bool key(const std::string& name, KeyPhase phase);
+  // Whether the platform has the phone's "back" and "menu" keys (Android);
+  // elsewhere they reach no screen.
+  bool backAndMenuKeys = true;
   bool exitRequested = false;
 
   // A failure that escaped a handler (a write the store could not make, say;

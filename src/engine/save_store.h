@@ -28,6 +28,9 @@ class SaveStore {
   virtual void set(const std::string& key, const Value& value, bool saveNow = true) = 0;
   // Every key in key order (automation and tests).
   virtual std::vector<std::pair<std::string, Value>> all() const = 0;
+  // Whether writes reach the device; false for a store played in memory
+  // because its file or folder cannot be written.
+  virtual bool persistent() const { return true; }
 };
 
 // The callers' conversion to a number: a number as it is, a numeric text by
@@ -53,13 +56,15 @@ class SqliteStore final : public SaveStore {
  public:
   struct Opened {
     std::unique_ptr<SqliteStore> store;
-    // Set when the file could not be used and was moved aside: what was wrong
-    // and where the old file now lies. The app prints it on the console.
+    // Set when the file could not be used as it is: what was wrong and what
+    // was done (where a moved file now lies). The app prints it on the console.
     std::string notice;
   };
   // Opens (or creates) the store at path. A file that is not a database, is
   // damaged or is locked is renamed beside itself and a fresh store is made.
-  // Throws std::runtime_error when no usable store can be made at path.
+  // Where the file or its folder cannot be written, what can be read of it
+  // is played in memory (a fresh store when nothing can be read), the file
+  // left as it is; persistent() then says so.
   static Opened open(const std::filesystem::path& path);
 
   ~SqliteStore() override;
@@ -69,6 +74,7 @@ class SqliteStore final : public SaveStore {
   std::optional<Value> get(const std::string& key) const override;
   void set(const std::string& key, const Value& value, bool saveNow = true) override;
   std::vector<std::pair<std::string, Value>> all() const override;
+  bool persistent() const override { return persistent_; }
 
   // The open connection, for services that keep tables of their own in the
   // same database (the local leaderboard).
@@ -83,11 +89,12 @@ class SqliteStore final : public SaveStore {
 
  public:
   // Takes ownership of db and its prepared statements.
-  SqliteStore(Token, sqlite3* db, std::unique_ptr<Statements> stmts);
+  SqliteStore(Token, sqlite3* db, std::unique_ptr<Statements> stmts, bool persistent = true);
 
  private:
   sqlite3* db_;
   std::unique_ptr<Statements> stmts_;
+  bool persistent_;
 };
 
 }  // namespace engine

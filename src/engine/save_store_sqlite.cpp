@@ -93,6 +93,14 @@ struct Connection {
   Outcome failure;
 };
 
+Outcome createTable(sqlite3* db) {
+  return run(db,
+             "CREATE TABLE IF NOT EXISTS store("
+             "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)");
+}
+
+void prepareAll(Connection& c);
+
 Connection connect(const fs::path& path, bool create) {
   Connection c;
   sqlite3* raw = nullptr;
@@ -123,11 +131,7 @@ Connection connect(const fs::path& path, bool create) {
       step = {SQLITE_CORRUPT, step.text};
     }
   }
-  if (step.ok()) {
-    step = run(db,
-               "CREATE TABLE IF NOT EXISTS store("
-               "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value)");
-  }
+  if (step.ok()) step = createTable(db);
   // Reading may be allowed while another program keeps the write lock.
   if (step.ok()) step = run(db, "BEGIN IMMEDIATE");
   if (step.ok()) step = run(db, "COMMIT");
@@ -135,6 +139,12 @@ Connection connect(const fs::path& path, bool create) {
     c.failure = step;
     return c;
   }
+  prepareAll(c);
+  return c;
+}
+
+void prepareAll(Connection& c) {
+  sqlite3* db = c.db.get();
   c.get = prepare(db, "SELECT type, value FROM store WHERE key = ?1", c.failure);
   if (c.failure.ok()) {
     c.set = prepare(db,
@@ -145,7 +155,73 @@ Connection connect(const fs::path& path, bool create) {
   if (c.failure.ok()) {
     c.all = prepare(db, "SELECT key, type, value FROM store ORDER BY key", c.failure);
   }
+}
+
+// Percent-escapes what would end a file name inside an SQLite URI.
+std::string uriPath(const fs::path& p) {
+  std::string out;
+  for (const char ch : utf8(p)) {
+    if (ch == '%' || ch == '?' || ch == '#') {
+      static const char* const kHex = "0123456789ABCDEF";
+      const auto byte = static_cast<unsigned char>(ch);
+      out += '%';
+      out += kHex[byte >> 4];
+      out += kHex[byte & 15];
+    } else {
+      out += ch;
+    }
+  }
+  return out;
+}
+
+// A store in memory: empty, or a copy of everything the file at `from`
+// holds (every table, the leaderboard's too) when it can be read. Nothing
+// is ever written to the file.
+Connection inMemory(const fs::path* from) {
+  Connection c;
+  sqlite3* raw = nullptr;
+  int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  c.db.reset(raw);
+  if (rc != SQLITE_OK) {
+    c.failure = {rc, raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)};
+    return c;
+  }
+  if (from) {
+    bool copied = false;
+    // A read-only file in WAL mode may have no shared-memory file beside it
+    // and no way to make one; then it is read as it lies.
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+      sqlite3* srcRaw = nullptr;
+      const std::string uri = "file:" + uriPath(*from) + mode;
+      rc = sqlite3_open_v2(uri.c_str(), &srcRaw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+      const DbPtr src(srcRaw);
+      if (rc != SQLITE_OK) continue;
+      const Outcome check = run(src.get(), "PRAGMA quick_check");
+      if (!check.ok() || check.text != "ok") continue;
+      sqlite3_backup* b = sqlite3_backup_init(c.db.get(), "main", src.get(), "main");
+      if (!b) continue;
+      sqlite3_backup_step(b, -1);
+      if (sqlite3_backup_finish(b) == SQLITE_OK) {
+        copied = true;
+        break;
+      }
+    }
+    if (!copied) c.failure = {SQLITE_CANTOPEN, "it cannot be read"};
+  }
+  if (c.failure.ok()) {
+    const Outcome table = createTable(c.db.get());
+    if (!table.ok()) c.failure = table;
+  }
+  if (c.failure.ok()) prepareAll(c);
   return c;
+}
+
+// The file or its folder refuses writes (as opposed to a file that is
+// damaged or locked, which is moved aside).
+bool cannotWrite(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_CANTOPEN ||
+         primary == SQLITE_IOERR;
 }
 
 bool isLocked(int code) {
@@ -253,8 +329,8 @@ struct SqliteStore::Statements {
   StmtPtr get, set, all;
 };
 
-SqliteStore::SqliteStore(Token, sqlite3* db, std::unique_ptr<Statements> stmts)
-    : db_(db), stmts_(std::move(stmts)) {}
+SqliteStore::SqliteStore(Token, sqlite3* db, std::unique_ptr<Statements> stmts, bool persistent)
+    : db_(db), stmts_(std::move(stmts)), persistent_(persistent) {}
 
 SqliteStore::~SqliteStore() {
   stmts_.reset();
@@ -262,37 +338,56 @@ SqliteStore::~SqliteStore() {
 }
 
 SqliteStore::Opened SqliteStore::open(const fs::path& path) {
+  auto build = [](Connection& c, bool persistent) {
+    auto stmts = std::make_unique<Statements>(
+        Statements{std::move(c.get), std::move(c.set), std::move(c.all)});
+    return std::make_unique<SqliteStore>(Token{}, c.db.release(), std::move(stmts), persistent);
+  };
+  // Played in memory, never saved: a copy of the file when it can be read.
+  auto unsaved = [&](const std::string& why, bool copyFile) -> Opened {
+    Connection c = copyFile ? inMemory(&path) : inMemory(nullptr);
+    std::string kept = "its progress will not be saved";
+    if (!c.failure.ok()) {
+      kept = "nothing could be read from it; a fresh store is played and will not be saved";
+      c = inMemory(nullptr);
+    }
+    if (!c.failure.ok()) {
+      throw std::runtime_error("Cannot make a store in memory (" + reason(c.failure) + ")");
+    }
+    return {build(c, false),
+            "The saved data " + utf8(path) + " cannot be written (" + why + "); " + kept + "."};
+  };
   if (path.has_parent_path()) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    if (ec) {
-      throw std::runtime_error("Cannot create the folder " + utf8(path.parent_path()) +
-                               " for the saved data: " + ec.message());
-    }
+    if (ec) return unsaved("its folder cannot be made: " + ec.message(), false);
   }
-  auto build = [](Connection& c) {
-    auto stmts = std::make_unique<Statements>(
-        Statements{std::move(c.get), std::move(c.set), std::move(c.all)});
-    return std::make_unique<SqliteStore>(Token{}, c.db.release(), std::move(stmts));
-  };
   std::string notice;
   if (taken(path)) {
     Outcome failure;
     {
       Connection existing = connect(path, false);
-      if (existing.failure.ok()) return {build(existing), {}};
+      if (existing.failure.ok()) return {build(existing, true), {}};
       failure = existing.failure;
     }  // closed before the file is moved
-    const fs::path moved = moveAside(path, isLocked(failure.code) ? "locked" : "damaged");
+    if (cannotWrite(failure.code)) return unsaved(reason(failure), true);
+    fs::path moved;
+    try {
+      moved = moveAside(path, isLocked(failure.code) ? "locked" : "damaged");
+    } catch (const std::runtime_error& e) {
+      // A folder that takes no changes: the file stays where it is.
+      return unsaved(reason(failure) + "; " + e.what(), true);
+    }
     notice = "The saved data " + utf8(path) + " could not be used (" + reason(failure) +
              "); it was moved to " + utf8(moved) + " and a fresh store was started.";
   }
   Connection fresh = connect(path, true);
   if (!fresh.failure.ok()) {
-    throw std::runtime_error("Cannot create a fresh store at " + utf8(path) + " (" +
-                             reason(fresh.failure) + ")");
+    Opened o = unsaved(reason(fresh.failure), false);
+    if (!notice.empty()) o.notice = notice + " " + o.notice;
+    return o;
   }
-  return {build(fresh), notice};
+  return {build(fresh, true), notice};
 }
 
 std::optional<Value> SqliteStore::get(const std::string& key) const {

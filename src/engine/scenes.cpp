@@ -7,11 +7,24 @@
 namespace engine {
 
 SceneManager::~SceneManager() {
-  // Scenes may touch the runtime while they go; let them go first.
-  if (overlay_) overlay_->scope().cancel();
-  overlay_.reset();
-  for (auto& [name, s] : kept_) s->scope().cancel();
-  kept_.clear();
+  clear();
+}
+
+void SceneManager::clear() {
+  // A scene's cleanup may close its alerts or touch the runtime; the scenes
+  // go one by one, each out of the manager before its cleanup runs.
+  if (auto ov = std::move(overlay_)) {
+    ov->scope().cancel();
+    ov->view().removeSelf();
+  }
+  current_ = nullptr;
+  while (!kept_.empty()) {
+    auto s = std::move(kept_.begin()->second);
+    kept_.erase(kept_.begin());
+    s->scope().cancel();
+    s->view().removeSelf();
+  }
+  transitionTweens_.clear();
 }
 
 Scene* SceneManager::find(const std::string& name) const {

@@ -57,6 +57,12 @@ class SceneManager {
 
   void registerScene(const std::string& name, Factory f) { factories_[name] = std::move(f); }
   bool known(const std::string& name) const { return factories_.count(name) > 0; }
+  // Every registered name, in name order.
+  std::vector<std::string> names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, f] : factories_) out.push_back(name);
+    return out;
+  }
 
   // Shows a scene, building it first when it is not kept. An unknown name is
   // reported on the console and changes nothing.
@@ -66,6 +72,9 @@ class SceneManager {
   // Discards every kept scene but the current one.
   void removeHidden();
   void removeScene(const std::string& name);
+  // Discards every scene, the overlay and the current one included, while
+  // the rest of the runtime still stands (shutting down).
+  void clear();
 
   Scene* current() const { return current_; }
   std::string currentName() const { return current_ ? current_->name() : std::string(); }

@@ -62,6 +62,13 @@ DisplayObject* Stage::topmostAt(Point p) {
   return hits.empty() ? nullptr : hits.front().get();
 }
 
+DisplayObject* Stage::listenerAt(Point p) {
+  for (const ObjectPtr& o : hitsAt(p)) {
+    if (o->onTouch || o->onTap) return o.get();
+  }
+  return nullptr;
+}
+
 void Stage::setFocus(DisplayObject* obj) {
   focus_ = obj ? obj->weak_from_this() : std::weak_ptr<DisplayObject>();
 }

@@ -39,6 +39,9 @@ class Stage {
   // Front-most visible, touchable object under p in the layers that may take
   // touches now (what a tap would reach first).
   DisplayObject* topmostAt(Point p);
+  // Front-most object with a touch or tap listener under p: the one a touch
+  // there would reach first.
+  DisplayObject* listenerAt(Point p);
 
   // A touch moving further than this is not a tap.
   static constexpr double kTapSlop = 20;

@@ -92,6 +92,9 @@ class HouseBanner final : public BannerNetwork {
   bool shown() const override { return !view_.expired(); }
 
   static constexpr double kHeight = 96;
+  // On areas under 1000 units high (960) the banner is this high.
+  static constexpr double kCompactHeight = 76;
+  static double heightFor(double areaH) { return areaH < 1000 ? kCompactHeight : kHeight; }
 
  private:
   engine::Runtime& rt_;

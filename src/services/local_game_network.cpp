@@ -65,6 +65,8 @@ void LocalGameNetwork::setHighScore(const std::string& category, double value,
 }
 
 void LocalGameNetwork::closeLeaderboard() {
+  if (backKey_) rt_.keys.remove(*backKey_);
+  backKey_.reset();
   if (auto v = view_.lock()) v->removeSelf();
 }
 
@@ -73,6 +75,12 @@ void LocalGameNetwork::showLeaderboards(const std::string& category, const std::
   auto root = newGroup(rt_.stage.system());
   root->name = "leaderboard";
   view_ = root;
+  // Like the network's own screen, "back" closes it and goes no further.
+  backKey_ = rt_.keys.add([this](const KeyEvent& e) {
+    if (e.name != "back" || !leaderboardShown()) return false;
+    if (e.phase == KeyPhase::Up) closeLeaderboard();
+    return true;
+  });
   const double cx = rt_.w / 2, cy = rt_.h / 2;
   constexpr double kPanelW = 560, kRowH = 58, kHead = 190;
   const auto rows = scores_->best(category, kRows);

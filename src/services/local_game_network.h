@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/display.h"
@@ -37,6 +38,7 @@ class LocalGameNetwork final : public GameNetwork {
   engine::Runtime& rt_;
   std::unique_ptr<ScoreStore> scores_;
   std::weak_ptr<engine::Group> view_;
+  std::optional<int> backKey_;
   engine::Scope scope_;
 };
 

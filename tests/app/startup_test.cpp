@@ -56,6 +56,46 @@ TEST(Startup, DefaultsAreWrittenOnlyForWhatIsAbsent) {
   }
 }
 
+// A store whose writes stay in memory (its file cannot be written).
+class UnsavedStore final : public engine::SaveStore {
+ public:
+  std::optional<engine::Value> get(const std::string& key) const override {
+    return values_.get(key);
+  }
+  void set(const std::string& key, const engine::Value& v, bool now) override {
+    values_.set(key, v, now);
+  }
+  std::vector<std::pair<std::string, engine::Value>> all() const override { return values_.all(); }
+  bool persistent() const override { return false; }
+
+ private:
+  engine::MemoryStore values_;
+};
+
+TEST(Startup, AStoreThatCannotBeSavedIsPlayedAndThePlayerToldOnce) {
+  AppHarness::Setup s;
+  s.store = std::make_unique<UnsavedStore>();
+  s.store->set("cs", 1234.0, true);
+  s.store->set("highscore", 2000.0, true);
+  AppHarness h(std::move(s));
+  h.application->start();
+  const auto* a = h.rt.alerts.top();
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->title, app::App::kUnsavedTitle);
+  EXPECT_EQ(a->text, app::App::kUnsavedText);
+  EXPECT_EQ(a->buttons, std::vector<std::string>{"OK"});
+  h.advance(1600);
+  // The alert stays over the home screen until it is answered, and only it.
+  EXPECT_EQ(h.scene(), "homescreen");
+  EXPECT_EQ(h.rt.alerts.count(), 1u);
+  ASSERT_TRUE(h.ok("answer OK"));
+  EXPECT_EQ(h.number("cs"), 1234);
+  h.openTile(3);
+  h.advance(1000);
+  EXPECT_EQ(h.field("text balance", "text"), "$1234");
+  EXPECT_EQ(h.rt.alerts.count(), 0u);
+}
+
 TEST(Startup, ContentAreaByDeviceClass) {
   struct Case {
     const char* model;

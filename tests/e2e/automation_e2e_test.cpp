@@ -73,4 +73,18 @@ TEST(EndToEnd, ADamagedStoreIsMovedAsideAndTheGameStartsAfresh) {
   EXPECT_EQ(keptAside, 1);
 }
 
+TEST(EndToEnd, ADataFolderThatCannotBeMadeIsPlayedInMemory) {
+  // Nothing can be made under /proc, whoever runs this.
+  CasinoProcess p({"--automation", "--data-dir", "/proc/casino-data-test"});
+  const auto alert = p.send("alert")["alert"];
+  ASSERT_TRUE(alert.is_object());
+  EXPECT_EQ(alert["buttons"], nlohmann::json::array({"OK"}));
+  EXPECT_EQ(p.send("store")["store"]["cs"], 5000);
+  EXPECT_TRUE(p.send("answer OK")["ok"].get<bool>());
+  EXPECT_TRUE(p.send("set cs 42")["ok"].get<bool>());
+  EXPECT_EQ(p.send("store")["store"]["cs"], 42);
+  EXPECT_TRUE(p.send("quit")["ok"].get<bool>());
+  EXPECT_EQ(p.wait(), 0);
+}
+
 }  // namespace

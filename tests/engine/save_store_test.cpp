@@ -10,8 +10,10 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -229,15 +231,120 @@ INSTANTIATE_TEST_SUITE_P(
                               }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SaveStoreTest, StoreThatCannotBeCreatedFailsClearly) {
-  writeBytes(dir_ / "data", "a file where the folder should be");
-  try {
-    SqliteStore::open(path_);
-    FAIL() << "expected an error";
-  } catch (const std::runtime_error& e) {
-    EXPECT_NE(std::string(e.what()).find("data"), std::string::npos) << e.what();
+// Files and folders that refuse every change while the test holds it: by
+// their permissions, or for root (whom permissions do not stop) by the
+// file system's immutable flag.
+class Unwritable {
+ public:
+  explicit Unwritable(std::vector<fs::path> paths) : paths_(std::move(paths)) {
+    for (const auto& p : paths_) set(p, true);
+    std::ofstream probe(paths_.back() / "probe");
+    held_ = !probe;
   }
-  EXPECT_EQ(readBytes(dir_ / "data"), "a file where the folder should be");
+  ~Unwritable() {
+    for (auto it = paths_.rbegin(); it != paths_.rend(); ++it) set(*it, false);
+  }
+  Unwritable(const Unwritable&) = delete;
+  Unwritable& operator=(const Unwritable&) = delete;
+  // Whether this machine lets the test take write access away at all.
+  bool held() const { return held_; }
+
+ private:
+  static void set(const fs::path& p, bool locked) {
+    if (geteuid() == 0) {
+      const std::string cmd =
+          std::string("chattr ") + (locked ? "+i" : "-i") + " '" + p.string() + "' 2>/dev/null";
+      (void)std::system(cmd.c_str());
+    } else {
+      std::error_code ec;
+      fs::permissions(p, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                      locked ? fs::perm_options::remove : fs::perm_options::add, ec);
+    }
+  }
+  std::vector<fs::path> paths_;
+  bool held_ = false;
+};
+
+TEST_F(SaveStoreTest, AReadOnlyStoreIsPlayedInMemoryAndLeftInPlace) {
+  {
+    auto store = openClean();
+    store->set("cs", Value{1234.0});
+    store->set("sounds", Value{0.0});
+  }
+  const std::string before = readBytes(path_);
+  std::optional<Unwritable> lock;
+  lock.emplace(std::vector<fs::path>{path_, path_.parent_path()});
+  if (!lock->held()) GTEST_SKIP() << "write access cannot be taken away here";
+
+  auto opened = SqliteStore::open(path_);
+  ASSERT_NE(opened.store, nullptr);
+  EXPECT_FALSE(opened.store->persistent());
+  EXPECT_NE(opened.notice.find("cannot be written"), std::string::npos) << opened.notice;
+  // What was saved is played, and takes writes while the game runs.
+  EXPECT_EQ(opened.store->get("cs"), std::optional<Value>(Value{1234.0}));
+  EXPECT_EQ(opened.store->get("sounds"), std::optional<Value>(Value{0.0}));
+  opened.store->set("cs", Value{1200.0});
+  EXPECT_EQ(opened.store->get("cs"), std::optional<Value>(Value{1200.0}));
+  opened.store.reset();
+  lock.reset();
+  EXPECT_TRUE(movedAside().empty());
+  EXPECT_EQ(readBytes(path_), before);
+  EXPECT_TRUE(SqliteStore::open(path_).store->persistent());
+}
+
+TEST_F(SaveStoreTest, AStoreThatCannotBeReadOrMadeIsStartedFreshInMemory) {
+  struct Case {
+    const char* what;
+    std::function<void(const fs::path& dataDir, const fs::path& file)> make;
+  };
+  for (const Case& c :
+       {Case{"a file where the folder should be",
+             [](const fs::path&dataDir, const fs::path&) {
+               writeBytes(dataDir, "a file where the folder should be");
+             }},
+        Case{"a damaged file in a folder that takes no changes",
+             [](const fs::path&dataDir, const fs::path&file) {
+               fs::create_directories(dataDir);
+               writeBytes(file, std::string(5000, '\x5a'));
+             }},
+        Case{"an empty folder that takes no changes",
+             [](const fs::path&dataDir, const fs::path&) { fs::create_directories(dataDir); }}}) {
+    SCOPED_TRACE(c.what);
+    const fs::path dataDir = path_.parent_path();
+    fs::remove_all(dataDir);
+    c.make(dataDir, path_);
+    std::optional<Unwritable> lock;
+    if (fs::is_directory(dataDir)) {
+      std::vector<fs::path> paths;
+      if (fs::exists(path_)) paths.push_back(path_);
+      paths.push_back(dataDir);
+      lock.emplace(paths);
+      if (!lock->held()) GTEST_SKIP() << "write access cannot be taken away here";
+    }
+    const std::string before = fs::is_regular_file(path_)     ? readBytes(path_)
+                               : fs::is_regular_file(dataDir) ? readBytes(dataDir)
+                                                              : "";
+
+    auto opened = SqliteStore::open(path_);
+    ASSERT_NE(opened.store, nullptr);
+    EXPECT_FALSE(opened.store->persistent());
+    EXPECT_FALSE(opened.notice.empty());
+    EXPECT_TRUE(opened.store->all().empty());
+    opened.store->set("cs", Value{5000.0});
+    EXPECT_EQ(opened.store->get("cs"), std::optional<Value>(Value{5000.0}));
+    opened.store.reset();
+    lock.reset();
+    // Nothing was moved, changed or made.
+    if (fs::is_regular_file(dataDir)) {
+      EXPECT_EQ(readBytes(dataDir), before);
+    } else {
+      EXPECT_TRUE(movedAside().empty());
+      if (fs::is_regular_file(path_)) {
+        EXPECT_EQ(readBytes(path_), before);
+      }
+    }
+    fs::remove_all(dataDir);
+  }
 }
 
 TEST_F(SaveStoreTest, FailedWriteThrowsAndKeepsTheOldValue) {

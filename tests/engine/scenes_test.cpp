@@ -177,4 +177,14 @@ TEST(SceneTeardown, AScreenGoingWithItsAlertOpenOutlivesNothing) {
   h.reset();
 }
 
+TEST(SceneTeardown, AnOverlayGoingWithItsAlertOpenOutlivesNothing) {
+  auto h = std::make_unique<testing_support::Harness>();
+  h->rt.scenes.registerScene("asking", [&h] { return std::make_unique<AskingScene>(h->rt); });
+  h->rt.scenes.registerScene("table", [] { return std::make_unique<engine::Scene>(); });
+  h->rt.scenes.gotoScene("table");
+  h->rt.scenes.showOverlay("asking");
+  ASSERT_EQ(h->rt.alerts.count(), 1u);
+  h.reset();
+}
+
 }  // namespace

@@ -373,6 +373,13 @@ TEST_F(SdlRender, FailuresAreReportedNotWritten) {
                                          res_, &error));
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(fs::exists(dir_ / "x.png"));
+  // A full device takes the file and refuses the bytes.
+  if (fs::exists("/dev/full")) {
+    error.clear();
+    EXPECT_FALSE(
+        backend::sdl::renderToPng(root_, 10, 10, false, 1, "/dev/full", fonts_, res_, &error));
+    EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
+  }
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ std::optional<engine::Value> fromJson(const json& j) {
   return std::nullopt;
 }
 
-json describeTree(const engine::Group& root) {
+json describeTree(const engine::Group& root, engine::Stage* stage) {
   json out = json::array();
   engine::walkVisible(root, engine::Affine{}, [&](const engine::Visit& v) {
     const engine::DisplayObject& o = v.obj;
@@ -134,6 +134,23 @@ json describeTree(const engine::Group& root) {
         {"rotation", round2(std::atan2(v.world.b, v.world.a) * 180 / 3.14159265358979323846)}};
     if (o.kind() == engine::Kind::Text) e["text"] = static_cast<const engine::Text&>(o).text();
     if (auto img = imageOf(o); !img.empty()) e["image"] = img;
+    // Whether a tap at its centre reaches it (or the button it belongs to)
+    // first: what a player can press.
+    const auto listens = [&o] {
+      for (const engine::DisplayObject* p = &o; p; p = p->parent()) {
+        if (p->onTouch || p->onTap) return true;
+      }
+      return false;
+    };
+    if (stage && listens()) {
+      const engine::DisplayObject* l = stage->listenerAt({b.x + b.w / 2, b.y + b.h / 2});
+      for (const engine::DisplayObject* p = &o; l && p; p = p->parent()) {
+        if (p != l) continue;
+        e["answers"] = true;
+        if (p != &o && !p->name.empty()) e["listener"] = p->name;
+        break;
+      }
+    }
     out.push_back(std::move(e));
   });
   return out;
@@ -195,6 +212,7 @@ json Automation::handle(const std::string& line) {
             {"scene", rt_.scenes.currentName()},
             {"overlay", ov.empty() ? json(nullptr) : json(ov)}};
   }
+  if (cmd == "scenes") return {{"ok", true}, {"scenes", rt_.scenes.names()}};
   if (cmd == "alert") {
     const auto* a = rt_.alerts.top();
     if (!a) return {{"ok", true}, {"alert", nullptr}};
@@ -213,7 +231,7 @@ json Automation::handle(const std::string& line) {
     if (rt_.exitRequested) quit_ = true;
     return ok();
   }
-  if (cmd == "tree") return {{"ok", true}, {"objects", describeTree(stage.root())}};
+  if (cmd == "tree") return {{"ok", true}, {"objects", describeTree(stage.root(), &stage)}};
   if (cmd == "text") {
     const std::string name = restAfter(line, 1);
     if (name.empty()) return error("usage: text NAME");

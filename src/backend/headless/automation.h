@@ -36,8 +36,9 @@ class Automation {
   bool quit_ = false;
 };
 
-// Every visible object, front-most last, in content units.
-nlohmann::json describeTree(const engine::Group& root);
+// Every visible object, front-most last, in content units. With the stage,
+// the objects a tap at their centre would reach first say "answers": true.
+nlohmann::json describeTree(const engine::Group& root, engine::Stage* stage = nullptr);
 nlohmann::json toJson(const engine::Value& v);
 // A JSON number, string or boolean as a stored value; nothing for other kinds.
 std::optional<engine::Value> fromJson(const nlohmann::json& j);

@@ -50,8 +50,14 @@ bool renderToPng(const engine::Group& root, double contentW, double contentH, bo
     painter.draw(root, box.contentToPixels, box.scale);
   }
   SDL_RenderPresent(renderer.get());
-  if (IMG_SavePNG(surface.get(), path.c_str()) != 0) {
-    return fail(error, "cannot write " + path + ": " + IMG_GetError());
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
+  if (!file) return fail(error, "cannot write " + path + ": " + SDL_GetError());
+  // A full device refuses only the buffered rest, when the file is closed.
+  const bool written = IMG_SavePNG_RW(surface.get(), file, 0) == 0;
+  std::string why = written ? "" : IMG_GetError();
+  if (SDL_RWclose(file) != 0 && written) why = SDL_GetError();
+  if (!written || !why.empty()) {
+    return fail(error, "cannot write " + path + ": " + (why.empty() ? "write failed" : why));
   }
   return true;
 }

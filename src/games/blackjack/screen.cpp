@@ -71,6 +71,10 @@ void BlackjackScreen::drawTable() {
     felt->name = "felt";
     felt->hitTestable = false;
   }
+  auto rail = engine::newImage(root, "Blackjack/bjbuttons/rail.png", 720, Layout::kRailH, L.w1,
+                               L.top + Layout::kRailH / 2);
+  rail->name = "rail";
+  rail->hitTestable = false;
   r_.pile = engine::newGroup(root);
   r_.pile->name = "pile";
   r_.cards = engine::newGroup(root);

@@ -77,7 +77,15 @@ void BlackjackScreen::dealerStep() {
 void BlackjackScreen::showResult() {
   r_.resultShown = true;
   const char* image = "Blackjack/bjbuttons/dealerwin_popup.png";
-  switch (table_->result()) {
+  Result shown = table_->result();
+  // A split round that paid one hand and lost the other is shown by what it
+  // did to the balance: a doubled hand lost can outweigh the hand won.
+  if (table_->isSplit() && shown == Result::PlayerWins &&
+      table_->handResult(1) != table_->handResult(2)) {
+    const double net = table_->payment() - table_->stake(1) - table_->stake(2);
+    shown = net > 0 ? Result::PlayerWins : net < 0 ? Result::DealerWins : Result::Push;
+  }
+  switch (shown) {
     case Result::Push:
       image = "Blackjack/bjbuttons/tie_popup.png";
       break;
@@ -96,10 +104,10 @@ void BlackjackScreen::showResult() {
   }
   showPopup("result", image, layout_.result(), 1.0, 0);
   const Result res = table_->result();
-  if (res == Result::DealerWins || res == Result::DealerNatural) {
-    r_.bet->setText("$0");
+  if (res == Result::DealerWins || res == Result::DealerNatural) r_.bet->setText("$0");
+  if (shown == Result::DealerWins || shown == Result::DealerNatural) {
     app().sounds.levellosesoundfn();
-  } else if (res == Result::PlayerWins || res == Result::PlayerNatural) {
+  } else if (shown == Result::PlayerWins || shown == Result::PlayerNatural) {
     app().sounds.levelwinsoundfn();
   }
   updateTexts();

@@ -24,7 +24,9 @@ struct Layout {
   static constexpr double kHandGap = 280;
   static constexpr double kSmallButton = 0.6;
 
-  // The rail along the top: home, balance, bet and help.
+  // The rail along the top: home, balance, bet and help. Its picture is this
+  // high with the shadow it casts; the rail itself ends at kRailEdge.
+  static constexpr double kRailH = 110, kRailEdge = 70;
   double railY() const { return top + 38; }
   engine::Point home() const { return {w1 - 272, railY()}; }
   engine::Point help() const { return {w1 + 272, railY()}; }

@@ -12,6 +12,7 @@
 
 #include "engine/random.h"
 #include "support/app_harness.h"
+#include "support/content_areas.h"
 #include "support/failable_store.h"
 
 namespace {
@@ -347,6 +348,38 @@ TEST_F(BlackjackScreen, TheSmallButtonsPlayHandOneThenMoveUnderHandTwo) {
   EXPECT_FALSE(shown("result"));
 }
 
+// A split round in which the dealer busts pays the hands of 21 or less; the
+// picture follows what the round did to the balance.
+TEST_F(BlackjackScreen, AMixedSplitResultShowsWhatTheRoundDidToTheBalance) {
+  struct Case {
+    const char* handOneAction;  // takes the 10 that busts hand 1
+    double balanceAfter;
+    const char* picture;
+  };
+  for (const Case& c : {Case{"splitDouble", 990, "Blackjack/bjbuttons/dealerwin_popup.png"},
+                        Case{"splitHit", 1000, "Blackjack/bjbuttons/tie_popup.png"}}) {
+    SCOPED_TRACE(c.handOneAction);
+    if (h.scene() == "Blackjack.blackjack") {
+      reopen(1000);
+    } else {
+      open(1000);
+    }
+    // 8, 8 against 9 and 9: hand 1 draws 5 and then busts on a 10, hand 2
+    // stands on 18; the dealer's 18 draws a king and busts.
+    play({10}, {S(8), H(9), C(8), D(9), S(5), S(10), H(10), D(13)});
+    h.ok("tapname split");
+    h.advance(300);
+    ASSERT_TRUE(h.ok(std::string("tapname ") + c.handOneAction));
+    h.advance(300);
+    EXPECT_EQ(text("hand2Total"), "18");
+    ASSERT_TRUE(h.ok("tapname splitStand"));
+    h.advance(1100);
+    EXPECT_EQ(text("dealerTotal"), "28");
+    EXPECT_EQ(h.number("cs"), c.balanceAfter);
+    EXPECT_EQ(image("result"), c.picture);
+  }
+}
+
 TEST_F(BlackjackScreen, ASplitTwentyOneIsShownOverItsHandBeforeHandTwoPlays) {
   open(1000);
   play({10}, {S(1), H(9), C(1), D(9), S(13), H(5)});
@@ -427,7 +460,10 @@ TEST_F(BlackjackScreen, HelpOpensOverTheTableBetweenRoundsOnly) {
   EXPECT_TRUE(h.rt.scenes.current()->view().visible);
   EXPECT_TRUE(shown("helpPage"));
   // The table lies under the frame where it was, and takes no touches.
-  EXPECT_EQ(find("chip10"), before);
+  auto under = find("chip10");
+  EXPECT_FALSE(under.contains("answers"));
+  under["answers"] = true;
+  EXPECT_EQ(under, before);
   h.cmd("tap 320 " + before["y"].dump());
   EXPECT_EQ(h.number("cs"), 990);
   h.ok("tapname helpClose");
@@ -495,6 +531,42 @@ TEST_F(BlackjackScreen, AStoreThatRefusesWritesIsReportedAndThePaymentSavedOnLea
   EXPECT_EQ(h.scene(), "homescreen");
   EXPECT_EQ(h.number("cs"), 1025);
   EXPECT_GE(h.number("highscore"), 1000);
+}
+
+// The rail lies along the top of every area, with the home and help buttons
+// and the balance and bet, captions included, on it and above its gold edge.
+TEST(BlackjackLayout, TheTopRailCarriesItsTextsOnEveryArea) {
+  for (const auto& area : testing_support::kContentAreas) {
+    SCOPED_TRACE(area.device);
+    AppHarness::Setup s;
+    s.w = area.w, s.h = area.h;
+    AppHarness app(std::move(s));
+    app.startToHome();
+    app.openTile(3);
+    app.advance(1000);
+    ASSERT_EQ(app.scene(), "Blackjack.blackjack");
+    bool rail = false;
+    int onRail = 0;
+    for (const auto& o : app.field("tree", "objects")) {
+      const double top = o["y"].get<double>() - o["height"].get<double>() / 2;
+      const double bottom = top + o["height"].get<double>();
+      if (o.value("image", "") == "Blackjack/bjbuttons/rail.png") {
+        rail = true;
+        EXPECT_DOUBLE_EQ(top, 0);
+        continue;
+      }
+      const std::string text = o.value("text", ""), name = o.value("name", "");
+      const std::string listener = o.value("listener", "");
+      if (text == "BALANCE" || text == "BET" || name == "balance" || name == "bet" ||
+          listener == "home" || listener == "help") {
+        ++onRail;
+        EXPECT_GE(top, 0) << o.dump();
+        EXPECT_LE(bottom, 72) << o.dump();
+      }
+    }
+    EXPECT_TRUE(rail);
+    EXPECT_EQ(onRail, 6);
+  }
 }
 
 }  // namespace

@@ -7,11 +7,13 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "games/slot/screen.h"
 #include "support/app_harness.h"
+#include "support/content_areas.h"
 
 namespace {
 
@@ -428,6 +430,73 @@ TEST_F(SlotScreenTest, BannerAdvertsAndTheFeaturedAppAtTurnFive) {
   EXPECT_EQ(count(h.calls(), "dailyAppLib.showBanner"), 0);
   h.ok("tapname home");
   EXPECT_EQ(count(h.calls(), "adsLib.removeBannerAd"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using testing_support::AppHarness;
+
+// The strips of a first visit after a launch with the wall clock at `seconds`.
+games::slot::Strips stripsAfterLaunchAt(std::int64_t seconds) {
+  AppHarness h;
+  h.rt.clock.set(seconds);
+  h.startToHome();
+  h.openTile(5);
+  EXPECT_EQ(h.scene(), "Slot.game");
+  return static_cast<SlotScreen*>(h.rt.scenes.current())->model().strips();
+}
+
+TEST(SlotStrips, TheSharedGeneratorIsSeededAtStartFromTheClocksWholeSeconds) {
+  const auto first = stripsAfterLaunchAt(1'700'000'000);
+  EXPECT_EQ(stripsAfterLaunchAt(1'700'000'000), first);
+  EXPECT_NE(stripsAfterLaunchAt(1'700'000'001), first);
+  EXPECT_NE(stripsAfterLaunchAt(1'800'000'000), first);
+}
+
+}  // namespace
+
+namespace {
+
+// The box of the front-most object with this name, in content units.
+struct Box {
+  double top = 0, bottom = 0;
+};
+std::optional<Box> boxOf(const nlohmann::json& tree, const std::string& name) {
+  std::optional<Box> found;
+  for (const auto& o : tree) {
+    if (o.value("name", "") != name && o.value("listener", "") != name) continue;
+    const double y = o["y"], h = o["height"];
+    found = Box{y - h / 2, y + h / 2};
+  }
+  return found;
+}
+
+TEST(SlotLayout, TheBottomBannerLeavesTheControlsAndThePayTableFooterClearOnEveryArea) {
+  for (const auto& area : testing_support::kContentAreas) {
+    SCOPED_TRACE(area.device);
+    const double h = area.h;
+    AppHarness::Setup s;
+    s.w = area.w, s.h = area.h;
+    AppHarness app(std::move(s));
+    app.startToHome();
+    app.openTile(5);
+    app.advance(1000);
+    ASSERT_EQ(app.scene(), "Slot.game");
+    const auto tree = app.field("tree", "objects");
+    const auto banner = boxOf(tree, "houseBanner.band");
+    ASSERT_TRUE(banner);
+    EXPECT_DOUBLE_EQ(banner->bottom, h);
+    for (const char* control : {"lines", "betOne", "betMax", "spin", "info", "home"}) {
+      const auto box = boxOf(tree, control);
+      ASSERT_TRUE(box) << control;
+      EXPECT_LE(box->bottom, banner->top) << control;
+    }
+    // The pay table's footer, the note under its pay lines, ends 390 below
+    // the centre.
+    EXPECT_LE(h / 2 + 390, banner->top);
+  }
 }
 
 }  // namespace
