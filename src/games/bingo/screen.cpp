@@ -54,9 +54,6 @@ BingoScreen::BingoScreen(app::App& a)
     : GameScreen(a, bingoRules()), layout_(a.g.w1, a.g.h1, a.g.h) {}
 
 void BingoScreen::build() {
-  // Nothing else seeds the shared generator, so each visit deals from the
-  // clock rather than from the same start every time the app runs.
-  rt().random().seed(static_cast<std::uint64_t>(rt().clock.seconds()));
   game_ = std::make_unique<Game>(store(), rt().random(), g().turns);
   newGame();
 }
