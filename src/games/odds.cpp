@@ -57,6 +57,11 @@ std::string rightAligned(const std::string& text, std::size_t width) {
 }  // namespace
 
 void parallelFor(int count, const std::function<void(int)>& fn) {
+#ifdef __EMSCRIPTEN__
+  // The browser build has no threads (nor std::jthread); nothing there
+  // runs the analysis, but it compiles the games' folders whole.
+  for (int i = 0; i < count; ++i) fn(i);
+#else
   std::atomic<int> next{0};
   auto work = [&] {
     for (int i = next++; i < count; i = next++) fn(i);
@@ -67,6 +72,7 @@ void parallelFor(int count, const std::function<void(int)>& fn) {
     threads.emplace_back(work);
   }
   work();
+#endif
 }
 
 int ScriptedDraws::range(int lo, int hi) {
