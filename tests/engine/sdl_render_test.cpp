@@ -459,3 +459,23 @@ TEST_F(SdlRender, APictureAtAnyAngleLandsWhereItsTransformSays) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SdlRender, WhatLiesUnderAnOpaquePictureCoveringTheFrameIsNotDrawn) {
+  engine::newImage(root_, "under.png", 50, 50, 50, 40);  // missing: it would show a placeholder
+  engine::newImage(root_, "red.png", 100, 80, 50, 40);   // opaque, the whole frame
+  auto over = engine::newImage(root_, "quad.png", 20, 20, 50, 40);
+  const Picture p = shoot(100, 80);
+  ASSERT_TRUE(p.ok());
+  EXPECT_EQ(res_.missing().count("under.png"), 0u);
+  EXPECT_TRUE(near(p.at(10, 10), kRed));
+  EXPECT_TRUE(near(p.at(55, 45), kWhite));  // the picture above still shows
+  // A covering picture that fades, or leaves an edge uncovered, hides nothing.
+  root_.children()[1]->alpha = 0.5;
+  shoot(100, 80);
+  EXPECT_EQ(res_.missing().count("under.png"), 1u);
+  (void)over;
+}
+
+}  // namespace

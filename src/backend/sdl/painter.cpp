@@ -35,7 +35,7 @@ SDL_Color toSdl(const engine::Color& c, double alpha) {
 
 Painter::Painter(SDL_Renderer* renderer, FontBook& fonts, const engine::Resources& resources)
     : renderer_(renderer), fonts_(fonts), images_(renderer, resources), shapes_(renderer) {
-  visitor_ = [this](const engine::Visit& v) { drawOne(v); };
+  visitor_ = [this](const engine::Visit& v) { visits_.push_back(v); };
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
@@ -59,8 +59,35 @@ void Painter::draw(const engine::DisplayObject& root, const engine::Affine& cont
   clip_ = frame_;
   SDL_RenderSetClipRect(renderer_, &clip_);
   shapes_.setTarget(target_, clip_);
+  visits_.clear();
   engine::walkVisible(root, contentToPixels, visitor_);
+  // What lies under an opaque picture covering the whole frame (a help
+  // page's backdrop, an advert) cannot show: start from the front-most one.
+  std::size_t first = 0;
+  for (std::size_t i = visits_.size(); i-- > 0;) {
+    if (coversFrame(visits_[i])) {
+      first = i;
+      break;
+    }
+  }
+  for (std::size_t i = first; i < visits_.size(); ++i) drawOne(visits_[i]);
+  visits_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+bool Painter::coversFrame(const engine::Visit& v) {
+  if (v.alpha < 1 || v.clip || v.obj.kind() != engine::Kind::Image) return false;
+  const auto& img = static_cast<const engine::Image&>(v.obj);
+  if (img.tint || img.path.empty()) return false;
+  const engine::Affine& m = v.world;
+  if (std::abs(m.b) > 1e-9 || std::abs(m.c) > 1e-9 || m.a <= 0 || m.d <= 0) return false;
+  const engine::RectF b = v.obj.localBounds();
+  const engine::Point p0 = m.apply({b.x, b.y}), p1 = m.apply({b.x + b.w, b.y + b.h});
+  if (p0.x > frame_.x || p0.y > frame_.y || p1.x < frame_.x + frame_.w ||
+      p1.y < frame_.y + frame_.h)
+    return false;
+  const Picture* picture = images_.picture(img.path);
+  return picture && picture->opaque;
 }
 
 // The clip of the scroll views around an object, limited to the frame.

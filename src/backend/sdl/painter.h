@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "backend/sdl/font.h"
 #include "backend/sdl/image_cache.h"
@@ -42,6 +43,7 @@ class Painter {
 
  private:
   void drawOne(const engine::Visit& v);
+  bool coversFrame(const engine::Visit& v);
   void drawPicture(const engine::Visit& v, const std::string& name, SDL_Color c);
   bool drawCells(const engine::Visit& v, const Picture& p, SDL_Color c);
   bool drawTurned(const SDL_Surface& src, const engine::Affine& m, const engine::RectF& box,
@@ -61,6 +63,7 @@ class Painter {
   bool software_ = false;
   std::string key_;  // reused text-cache key
   std::function<void(const engine::Visit&)> visitor_;
+  std::vector<engine::Visit> visits_;  // this frame's, back-most first
   double pixelScale_ = 1;
   SDL_Rect frame_{};
   SDL_Rect clip_{};  // the clip rect currently set
