@@ -8,12 +8,16 @@ namespace backend::sdl {
 
 namespace {
 
+bool isSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 // The format the renderer copies fastest: the window's own for the
 // software renderer (its target is the window surface), else 32-bit ARGB,
 // which every renderer here takes.
 Uint32 nativeFormatOf(SDL_Renderer* renderer) {
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+  if (isSoftware(renderer)) {
     if (SDL_Window* window = SDL_RenderGetWindow(renderer)) {
       const Uint32 f = SDL_GetWindowPixelFormat(window);
       if (SDL_BITSPERPIXEL(f) == 32 && !SDL_ISPIXELFORMAT_FOURCC(f)) return f;
@@ -85,10 +89,7 @@ ImageCache::ImageCache(SDL_Renderer* renderer, const engine::Resources& resource
       resources_(resources),
       budget_(byteBudget),
       nativeFormat_(nativeFormatOf(renderer)),
-      software_([renderer] {
-        SDL_RendererInfo info{};
-        return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-      }()),
+      software_(isSoftware(renderer)),
       version_(resources.version()) {}
 
 void ImageCache::beginFrame() {

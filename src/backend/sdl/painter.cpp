@@ -36,8 +36,6 @@ SDL_Color toSdl(const engine::Color& c, double alpha) {
 Painter::Painter(SDL_Renderer* renderer, FontBook& fonts, const engine::Resources& resources)
     : renderer_(renderer), fonts_(fonts), images_(renderer, resources), shapes_(renderer) {
   visitor_ = [this](const engine::Visit& v) { visits_.push_back(v); };
-  SDL_RendererInfo info{};
-  software_ = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 void Painter::clearCaches() {

@@ -60,7 +60,6 @@ class Painter {
   Mesh mesh_;
   Shapes shapes_;
   SDL_Surface* target_ = nullptr;
-  bool software_ = false;
   std::string key_;  // reused text-cache key
   std::function<void(const engine::Visit&)> visitor_;
   std::vector<engine::Visit> visits_;  // this frame's, back-most first
