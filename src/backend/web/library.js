@@ -203,6 +203,55 @@ var LibraryCasino = {
         console.warn('picture: cannot load ' + img.path + ' (' + (e && e.message || e) + ')');
       });
     },
+    // A picture drawn upright at one size frame after frame gets a copy at
+    // that size in device pixels: a canvas without a GPU scales every
+    // picture it draws, and that filtering is most of a moving frame's time.
+    // Returns the bitmap to draw as it is, or null while there is none.
+    fitted: function(img, pw, ph) {
+      pw = Math.round(pw), ph = Math.round(ph);
+      if (pw === img.el.width && ph === img.el.height) return img.el;
+      if (pw < 1 || ph < 1 || pw * ph > 4194304) return null;
+      var fits = img.fits || (img.fits = {});
+      var key = pw + 'x' + ph;
+      var fit = fits[key];
+      if (fit && fit.bitmap) {
+        fit.frame = CASINO.frame;
+        return fit.bitmap;
+      }
+      if (!fit) {
+        // A few sizes per picture (a symbol on the reels and in the table);
+        // one that changes every frame (a zoom) never gets a copy.
+        var keys = Object.keys(fits);
+        if (keys.length >= 4) {
+          keys.sort(function(p, q) { return fits[p].frame - fits[q].frame; });
+          CASINO.dropFit(img, keys[0]);
+        }
+        fit = fits[key] = {w: pw, h: ph, bitmap: null, frame: CASINO.frame, seen: 0, asked: false};
+      }
+      if (fit.frame !== CASINO.frame) ++fit.seen;
+      fit.frame = CASINO.frame;
+      if (fit.seen < 2 || fit.asked) return null;
+      fit.asked = true;
+      var token = img.token;
+      createImageBitmap(img.el, {resizeWidth: pw, resizeHeight: ph, resizeQuality: 'low'}).then(function(bm) {
+        if (img.token !== token || img.fits !== fits || fits[key] !== fit) return bm.close();
+        fit.bitmap = bm;
+        CASINO.imageBytes += pw * ph * 4;
+      }).catch(function() {});
+      return null;
+    },
+    // Lets go of one sized copy of a picture, or of all of them.
+    dropFit: function(img, key) {
+      var fits = img.fits || {};
+      (key ? [key] : Object.keys(fits)).forEach(function(k) {
+        if (fits[k].bitmap) {
+          CASINO.imageBytes -= fits[k].w * fits[k].h * 4;
+          fits[k].bitmap.close();
+        }
+        delete fits[k];
+      });
+      if (!key) img.fits = null;
+    },
     // Decoded pictures past the budget go, the least recently drawn first
     // (never one on screen in the last second and a half); they load again
     // when drawn.
@@ -218,6 +267,7 @@ var LibraryCasino = {
         var img = loaded[i];
         CASINO.imageBytes -= img.bytes;
         img.bytes = 0;
+        CASINO.dropFit(img);
         img.el.close();
         img.el = null;
         img.token = null;
@@ -327,6 +377,7 @@ var LibraryCasino = {
     if (!handle) return;
     delete CASINO.imageByPath[path];
     var img = CASINO.images[handle];
+    CASINO.dropFit(img);
     if (img.el) img.el.close();
     img.token = null;
     CASINO.imageBytes -= img.bytes;
@@ -353,8 +404,15 @@ var LibraryCasino = {
     if (img.state === 2) CASINO.loadImage(img);
     if (img.state !== 1) return img.state;
     var ctx = CASINO.ctx;
-    ctx.setTransform(a, b, c, d, e, f);
     ctx.globalAlpha = alpha;
+    var fit = !tinted && b === 0 && c === 0 && a > 0 && d > 0 && CASINO.fitted(img, a * w, d * h);
+    if (fit) {
+      // Whole device pixels, unscaled: the canvas copies rather than filters.
+      ctx.setTransform(1, 0, 0, 1, 0, 0);
+      ctx.drawImage(fit, Math.round(e + a * x), Math.round(f + d * y));
+      return 1;
+    }
+    ctx.setTransform(a, b, c, d, e, f);
     ctx.drawImage(tinted ? CASINO.tint(img, r, g, bl) : img.el, x, y, w, h);
     return 1;
   },

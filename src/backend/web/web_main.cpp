@@ -192,8 +192,8 @@ struct WebApp {
   // pixels (the page scales it up), down to half of them. Tests on virtual
   // time keep the full resolution.
   void adaptResolution(bool drew, double now) {
-    constexpr std::size_t kWindow = 30;
-    constexpr double kSlowMs = 22, kLowest = 0.5;
+    constexpr std::size_t kWindow = 20;
+    constexpr double kSlowMs = 22, kFrameMs = 1000.0 / 60, kLowest = 0.5;
     if (automation && !realClock) return;
     if (drew && drewLast) intervals.push_back(now - drewAt);
     drewLast = drew;
@@ -203,7 +203,10 @@ struct WebApp {
     const double median = intervals[kWindow / 2];
     intervals.clear();
     if (median > kSlowMs && resolution > kLowest) {
-      resolution = std::max(kLowest, resolution * 0.8);
+      // The cost goes with the pixels: a screen far too slow drops to its
+      // likely share at once rather than over several windows.
+      const double step = std::clamp(std::sqrt(kFrameMs / median), 0.5, 0.8);
+      resolution = std::max(kLowest, resolution * step);
       canvasW = 0;  // lays out again at the next frame
     }
   }
