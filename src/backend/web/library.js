@@ -259,6 +259,13 @@ var LibraryCasino = {
     imageBytes: 0,
     frame: 0,
     evict: function() {
+      // Copies at a size not drawn for a while (a resolution left behind) go.
+      CASINO.images.forEach(function(img) {
+        if (!img || !img.fits) return;
+        Object.keys(img.fits).forEach(function(k) {
+          if (img.fits[k].frame < CASINO.frame - 90) CASINO.dropFit(img, k);
+        });
+      });
       if (CASINO.imageBytes <= CASINO.imageBudget) return;
       var loaded = CASINO.images.filter(function(img) {
         return img && img.state === 1 && img.lastFrame < CASINO.frame - 90 && CASINO.urlFor(img.path);
