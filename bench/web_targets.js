@@ -61,12 +61,114 @@ async function frameRate(c, ms) {
   const drawn = (await c.cmd('view')).framesDrawn - drawn0;
   const span = (frames[frames.length - 1] - frames[0]) / 1000;
   const gaps = frames.slice(1).map((t, i) => t - frames[i]).sort((a, b) => a - b);
-  return {fps: (frames.length - 1) / span, drawnPerSecond: drawn / span,
-          worstFrameMs: gaps[gaps.length - 1], p95FrameMs: gaps[Math.floor(gaps.length * 0.95)]};
+  const at = (q) => gaps[Math.min(gaps.length - 1, Math.floor(gaps.length * q))];
+  return {fps: (frames.length - 1) / span, medianFps: 1000 / at(0.5), p5Fps: 1000 / at(0.95),
+          drawnPerSecond: drawn / span, worstFrameMs: gaps[gaps.length - 1]};
 }
 
+// PROFILE=<measure> adds where the page's main thread spent that time, by
+// function (self time, the ten largest).
+const report = {profiles: {}};
+async function profileStart(c) {
+  const cdp = await c.cdp();
+  await cdp.send('Profiler.enable');
+  await cdp.send('Profiler.setSamplingInterval', {interval: 200});
+  await cdp.send('Profiler.start');
+}
+async function profileEnd(c) {
+  const {profile} = await (await c.cdp()).send('Profiler.stop');
+  const self = {};
+  const dt = {};
+  profile.samples.forEach((id, i) => { dt[id] = (dt[id] || 0) + (profile.timeDeltas[i] || 0); });
+  let total = 0;
+  for (const n of profile.nodes) {
+    const f = n.callFrame;
+    const key = (f.functionName || '(anonymous)') + (f.url ? ' ' + f.url.split('/').pop() + ':' + f.lineNumber : '');
+    self[key] = (self[key] || 0) + (dt[n.id] || 0);
+    total += dt[n.id] || 0;
+  }
+  return Object.entries(self).sort((a, b) => b[1] - a[1]).slice(0, 10)
+      .map(([k, v]) => `${(100 * v / total).toFixed(1)}% ${k}`);
+}
+// TRACE=<measure> instead writes the browser's trace of that time to
+// /tmp/casino-trace.json, for chrome://tracing or a summary.
+async function traced(c, run) {
+  const cdp = await c.cdp();
+  const events = [];
+  cdp.on('Tracing.dataCollected', (d) => events.push(...d.value));
+  const done = new Promise((r) => cdp.once('Tracing.tracingComplete', r));
+  await cdp.send('Tracing.start', {traceConfig: {includedCategories: [
+    'toplevel', 'blink', 'cc', 'viz', 'skia', 'v8', 'disabled-by-default-devtools.timeline']}});
+  const r = await run();
+  await cdp.send('Tracing.end');
+  await done;
+  fs.writeFileSync('/tmp/casino-trace.json', JSON.stringify(events));
+  return r;
+}
+async function profiled(c, name, run) {
+  if (process.env.TRACE === name) return traced(c, run);
+  if (process.env.PROFILE !== name) return run();
+  await profileStart(c);
+  const r = await run();
+  report.profiles[name] = await profileEnd(c);
+  return r;
+}
+
+// From the home screen into game n (its tile brought into view), and back.
+async function openGame(c, n) {
+  if ((await c.objects()).some((o) => o.image === 'ads/close_off.png')) {
+    await c.cmd('tapimage ads/close_off.png');
+    await c.advance(800);
+  }
+  for (let i = 0; i < 12; ++i) {
+    const t = (await c.objects()).find((o) => o.name === 'tile' + n);
+    if (t && t.x > 0 && t.x < 480) break;
+    const left = t && t.x <= 0;
+    await c.swipe(left ? 160 : 560, 700, left ? 460 : 260, 700);
+    await c.advance(600);
+  }
+  await c.tapObject('tile' + n);
+  await c.advance(2000);
+}
+async function goHome(c) {
+  await c.cmd('key back down');
+  await c.cmd('key back up');
+  await c.advance(600);
+  const a = await c.cmd('alert');
+  if (a.alert) await c.cmd(`answer ${a.buttons.find((b) => /^(OK|Yes|Leave|Quit)$/i.test(b)) || a.buttons[0]}`);
+  await c.advance(1500);
+  if ((await c.scene()) !== 'homescreen') throw new Error('not home but in ' + (await c.scene()));
+}
+
+// The moving screens: how to get each going from its game's first screen.
+const SCREENS = [
+  {name: 'rouletteWheel', game: 4, ms: 4000,
+   ready: async (c) => {
+     const chip = await c.showing('Roulette/rltimg/pokerchip 10.png');
+     await c.tapAt(chip.x, chip.y);
+     await c.tapObject('spot:17');
+     await c.tapObject('spot:17');
+   },
+   go: (c) => c.cmd('tapimage Roulette/images/spin_off.png')},
+  {name: 'crapsDice', game: 8, ms: 2500,
+   ready: async (c) => {
+     for (const bet of ['bet_pass', 'bet_field', 'bet_place6', 'bet_place8', 'bet_hard8', 'bet_anyseven']) {
+       await c.cmd('tapimage Craps/img/coin1.png');
+       await c.cmd('tapname ' + bet);
+     }
+   },
+   go: (c) => c.cmd('tapimage Craps/img/dice6.png')},
+  {name: 'bingoCalls', game: 1, ms: 3000, ready: (c) => c.cmd('tapimage Bingo/bingoimages/5.png'),
+   go: (c) => c.cmd('tapimage Bingo/bingoimages/start_off.png')},
+  {name: 'kenoDraw', game: 9, ms: 3000,
+   ready: (c) => c.cmd('tapimage Keno/imgkeno/1/quickpick.png'),
+   go: (c) => c.cmd('tapimage Keno/imgkeno/1/start.png')},
+  {name: 'blackjackDeal', game: 3, ms: 1500,
+   ready: (c) => c.cmd('tapname chip25'),
+   go: (c) => c.cmd('tapname deal')},
+];
+
 (async () => {
-  const report = {};
   report.compressedBytes = {
     'casino.wasm': gz('casino.wasm'), 'casino.js': gz('casino.js'), 'index.html': gz('index.html'),
   };
@@ -105,11 +207,27 @@ async function frameRate(c, ms) {
   await c.cmd('clock real');
   report.throttled4x = {rate};
   report.throttled4x.homeStill = await frameRate(c, 2000);
-  // The strip of tiles in motion.
-  const swipe = c.swipe(560, 700, 100, 700, 6);
+  // The strip of tiles in motion: a finger drags it for 0.6 s, one move an
+  // animation frame as a phone's screen sends them, and lets it coast.
+  const from = await c.toPage(600, 700), to = await c.toPage(80, 700);
+  const profiling = process.env.PROFILE === 'homeScrolling';
+  if (profiling) await profileStart(c);
   const during = frameRate(c, 2000);
-  await swipe;
+  await c.page.evaluate(([a, b]) => new Promise((resolve) => {
+    const canvas = document.getElementById('canvas');
+    const send = (type, x) => canvas.dispatchEvent(new PointerEvent(type, {
+      pointerId: 7, pointerType: 'touch', isPrimary: true, clientX: x, clientY: a.y, bubbles: true}));
+    const t0 = performance.now();
+    send('pointerdown', a.x);
+    const move = (t) => {
+      const k = Math.min(1, (t - t0) / 600);
+      send('pointermove', a.x + (b.x - a.x) * k);
+      if (k < 1) requestAnimationFrame(move); else { send('pointerup', b.x); resolve(); }
+    };
+    requestAnimationFrame(move);
+  }), [from, to]);
   report.throttled4x.homeScrolling = await during;
+  if (profiling) report.profiles.homeScrolling = await profileEnd(c);
   await c.cmd('clock virtual');
   await c.page.waitForTimeout(500);
   for (let i = 0; i < 12; ++i) {
@@ -124,16 +242,40 @@ async function frameRate(c, ms) {
   const spin = await c.showing('Slot/theme1/spin_off.png');
   await c.cmd('clock real');
   await c.tapAt(spin.x, spin.y);
-  report.throttled4x.slotFirstSpin = await frameRate(c, 2500);
+  report.throttled4x.slotFirstSpin = await profiled(c, 'slotFirstSpin', () => frameRate(c, 2500));
   await c.page.waitForTimeout(3000);
   await c.tapAt(spin.x, spin.y);
-  report.throttled4x.slotSecondSpin = await frameRate(c, 2500);
+  report.throttled4x.slotSecondSpin = await profiled(c, 'slotSecondSpin', () => frameRate(c, 2500));
   report.throttled4x.resolutionAfter = (await c.cmd('view')).resolution;
+  let peak = rendererMB();
+  await c.cmd('clock virtual');
+  await c.advance(4000);
+  await goHome(c);
+  for (const screen of SCREENS) {
+    try {
+      await openGame(c, screen.game);
+      await screen.ready(c);
+      await c.advance(500);
+      await c.cmd('clock real');
+      await screen.go(c);
+      report.throttled4x[screen.name] = await profiled(c, screen.name, () => frameRate(c, screen.ms));
+      await c.page.waitForTimeout(3000);
+      const mb = rendererMB();
+      if (mb.proportional > peak.proportional) peak = mb;
+      await c.cmd('clock virtual');
+      await goHome(c);
+    } catch (e) {
+      report.throttled4x[screen.name] = {error: String(e.message || e)};
+      await c.cmd('clock virtual');
+      await goHome(c).catch(() => {});
+    }
+  }
   const metrics = Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics.map((m) => [m.name, m.value]));
   report.memoryMB = {
     jsHeapUsed: metrics.JSHeapUsedSize / 1048576,
     wasmMemory: await c.page.evaluate(() => Module.HEAP8.length / 1048576),
     renderer: rendererMB(),
+    rendererPeak: peak,
     decodedPictures: await c.page.evaluate(() => Module.casinoPictureBytes() / 1048576),
   };
   await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});

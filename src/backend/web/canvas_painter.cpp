@@ -181,7 +181,11 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
   setup.num(frame.w), setup.num(frame.h), setup.num(pixelScale_);
   setup.num(casino_image_generation()), setup.num(resources_.contentScale());
   setup.num(static_cast<double>(resources_.version()));
-  if (setup.h != setup_) whole_ = true;
+  if (setup.h != setup_) {
+    whole_ = true;
+    if (backdropCount_ != 0) casino_backdrop_drop();
+    backdropCount_ = 0;
+  }
   setup_ = setup.h;
   frame_ = {std::floor(frame.x), std::floor(frame.y), std::ceil(frame.w), std::ceil(frame.h)};
 
@@ -209,6 +213,7 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
   });
   dirty_ = whole_ ? std::vector<engine::RectF>{frame_} : changedAreas();
   if (dirty_.empty()) return false;
+  updateBackdrop(root, contentToPixels, canvasW, canvasH);
   double area = 0;
   for (auto& r : dirty_) {
     const double x0 = std::max(r.x, frame_.x), y0 = std::max(r.y, frame_.y);
@@ -230,8 +235,13 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
   whole_ = false;
   clipSet_ = false;
   applyClip(std::nullopt);
-  engine::walkVisible(root, contentToPixels, [this](const engine::Visit& v) {
+  if (backdropCount_ != 0) casino_backdrop_draw();
+  std::size_t index = 0;
+  engine::walkVisible(root, contentToPixels, [this, &index](const engine::Visit& v) {
     const engine::RectF box = boxOf(v);
+    // The same items in the same order as the first walk.
+    if (box.w <= 0 || box.h <= 0 || !overlaps(box, frame_)) return;
+    if (index++ < backdropCount_) return;
     for (const auto& r : dirty_) {
       if (overlaps(box, r)) return drawOne(v);
     }
@@ -239,6 +249,49 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
   casino_canvas_end();
   ++drawn_;
   return true;
+}
+
+std::uint64_t CanvasPainter::prefixKey(std::size_t count) const {
+  Hash h;
+  h.num(static_cast<double>(setup_));
+  for (std::size_t i = 0; i < count; ++i) h.num(static_cast<double>(items_[i].key));
+  return h.h;
+}
+
+// The back holds the first items while they stay as they are. It is drawn
+// once the same front of the list has held for two frames in a row with
+// something changing after it, and goes as soon as one of its items changes.
+void CanvasPainter::updateBackdrop(const engine::DisplayObject& root,
+                                   const engine::Affine& contentToPixels, int canvasW,
+                                   int canvasH) {
+  std::size_t same = 0;
+  while (same < items_.size() && same < last_.size() && items_[same].key == last_[same].key) {
+    ++same;
+  }
+  const std::size_t steady = std::min(same, samePrefix_);
+  samePrefix_ = same;
+  if (backdropCount_ != 0) {
+    if (backdropCount_ <= items_.size() && prefixKey(backdropCount_) == backdropKey_) return;
+    casino_backdrop_drop();
+    backdropCount_ = 0;
+  }
+  // Worth a canvas of its own when it saves drawing several layers.
+  constexpr std::size_t kFewest = 3;
+  if (steady < kFewest || steady >= items_.size()) return;
+  casino_backdrop_begin(canvasW, canvasH);
+  clipSet_ = false;
+  applyClip(std::nullopt);
+  std::size_t index = 0;
+  engine::walkVisible(root, contentToPixels, [this, steady, &index](const engine::Visit& v) {
+    if (index >= steady) return;
+    const engine::RectF box = boxOf(v);
+    if (box.w <= 0 || box.h <= 0 || !overlaps(box, frame_)) return;
+    ++index;
+    drawOne(v);
+  });
+  casino_backdrop_end();
+  backdropCount_ = steady;
+  backdropKey_ = prefixKey(steady);
 }
 
 void CanvasPainter::applyClip(const std::optional<engine::RectF>& clip) {

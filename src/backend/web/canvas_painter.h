@@ -17,6 +17,8 @@ namespace backend::web {
 // web fonts. Only the parts of the canvas where something changed since the
 // last frame are drawn again (a still screen costs next to nothing, spinning
 // reels only their window): the browser may paint canvases without a GPU.
+// While the front of a screen moves over a still back, the back is kept
+// drawn on a canvas of its own and each frame starts from a copy of it.
 class CanvasPainter {
  public:
   CanvasPainter(WebText& text, const engine::Resources& resources)
@@ -47,6 +49,9 @@ class CanvasPainter {
   void drawPlaceholder(const engine::Visit& v);
   void drawText(const engine::Visit& v, const engine::Text& t);
   void applyClip(const std::optional<engine::RectF>& clip);
+  void updateBackdrop(const engine::DisplayObject& root, const engine::Affine& contentToPixels,
+                      int canvasW, int canvasH);
+  std::uint64_t prefixKey(std::size_t count) const;
   int imageFor(const std::string& name);
 
   WebText& text_;
@@ -63,6 +68,10 @@ class CanvasPainter {
   std::uint64_t setup_ = 0;  // canvas size, frame and loaded pictures of the last frame
   std::int64_t drawn_ = 0;
   double share_ = 0;
+  // The back: how many of the first items it holds (0: none) and their key.
+  std::size_t backdropCount_ = 0;
+  std::uint64_t backdropKey_ = 0;
+  std::size_t samePrefix_ = 0;  // items alike at the front of the last two frames
 };
 
 }  // namespace backend::web

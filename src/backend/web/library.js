@@ -70,6 +70,7 @@ var LibraryCasino = {
       x.globalCompositeOperation = 'destination-in';
       x.drawImage(img.el, 0, 0);
       CASINO.tinted[key] = c;
+      CASINO.imageBytes += c.width * c.height * 4;
       return c;
     },
     // Web Audio may start only after a gesture; the page calls this on the
@@ -171,11 +172,15 @@ var LibraryCasino = {
     },
     // Pictures are decoded once into bitmaps the page owns, so that they
     // can be let go at once (an <img> keeps the browser's own decoded copy).
-    loadImage: function(img) {
+    // A picture whose original was let go (its copies stayed) comes back
+    // quietly: the frames meanwhile drew a copy, so nothing needs redrawing
+    // unless a draw found nothing to show.
+    loadImage: function(img, quiet) {
       var token = {};
       img.el = null;
       img.token = token;
       img.state = 0;
+      img.missed = !quiet;
       var url = CASINO.urlFor(img.path);
       var bytes;
       if (url) {
@@ -193,9 +198,10 @@ var LibraryCasino = {
         if (img.token !== token) return bitmap.close();
         img.el = bitmap;
         img.state = 1;
+        img.direct = CASINO.frame;
         img.bytes = bitmap.width * bitmap.height * 4;
         CASINO.imageBytes += img.bytes;
-        ++CASINO.imageGeneration;
+        if (img.missed) ++CASINO.imageGeneration;
       }).catch(function(e) {
         if (img.token !== token) return;
         img.state = -1;
@@ -209,7 +215,10 @@ var LibraryCasino = {
     // Returns the bitmap to draw as it is, or null while there is none.
     fitted: function(img, pw, ph) {
       pw = Math.round(pw), ph = Math.round(ph);
-      if (pw === img.el.width && ph === img.el.height) return img.el;
+      if (img.el && pw === img.el.width && ph === img.el.height) {
+        img.direct = CASINO.frame;
+        return img.el;
+      }
       if (pw < 1 || ph < 1 || pw * ph > 4194304) return null;
       var fits = img.fits || (img.fits = {});
       var key = pw + 'x' + ph;
@@ -218,6 +227,7 @@ var LibraryCasino = {
         fit.frame = CASINO.frame;
         return fit.bitmap;
       }
+      if (!img.el) return null;  // the original is on its way back
       if (!fit) {
         // A few sizes per picture (a symbol on the reels and in the table);
         // one that changes every frame (a zoom) never gets a copy.
@@ -230,7 +240,7 @@ var LibraryCasino = {
       }
       if (fit.frame !== CASINO.frame) ++fit.seen;
       fit.frame = CASINO.frame;
-      if (fit.seen < 2 || fit.asked) return null;
+      if (fit.seen < 1 || fit.asked) return null;
       fit.asked = true;
       var token = img.token;
       createImageBitmap(img.el, {resizeWidth: pw, resizeHeight: ph, resizeQuality: 'low'}).then(function(bm) {
@@ -252,10 +262,42 @@ var LibraryCasino = {
       });
       if (!key) img.fits = null;
     },
+    // Any copy of a picture, the largest first: it stands in, scaled, while
+    // the original loads again.
+    anyFit: function(img) {
+      var best = null;
+      Object.keys(img.fits || {}).forEach(function(k) {
+        var fit = img.fits[k];
+        if (fit.bitmap && (!best || fit.w * fit.h > best.width * best.height)) best = fit.bitmap;
+      });
+      return best;
+    },
+    // The original of a picture drawn only through its copies for a while
+    // goes, so that a picture on screen is held once (at its drawn size),
+    // not twice; drawn at another size, tinted or turned, it loads again.
+    releaseOriginals: function() {
+      CASINO.images.forEach(function(img) {
+        if (!img || img.state !== 1 || !img.fits || img.direct >= CASINO.frame - 90) return;
+        var copies = 0, pending = false;
+        Object.keys(img.fits).forEach(function(k) {
+          var fit = img.fits[k];
+          if (fit.bitmap) ++copies;
+          else if (fit.frame >= CASINO.frame - 90) pending = true;
+        });
+        if (!copies || pending) return;
+        CASINO.imageBytes -= img.bytes;
+        img.bytes = 0;
+        img.el.close();
+        img.el = null;
+        img.token = null;
+        img.state = 3;  // copies only
+      });
+    },
     // Decoded pictures past the budget go, the least recently drawn first
     // (never one on screen in the last second and a half); they load again
-    // when drawn.
-    imageBudget: 64 * 1048576,
+    // when drawn. The budget holds a screen or two: the browser keeps the
+    // files, and decoding one again is quick.
+    imageBudget: 24 * 1048576,
     imageBytes: 0,
     frame: 0,
     evict: function() {
@@ -265,22 +307,27 @@ var LibraryCasino = {
         Object.keys(img.fits).forEach(function(k) {
           if (img.fits[k].frame < CASINO.frame - 90) CASINO.dropFit(img, k);
         });
+        if (img.state === 3 && !img.fits) img.state = 2;
       });
+      CASINO.releaseOriginals();
       if (CASINO.imageBytes <= CASINO.imageBudget) return;
       var loaded = CASINO.images.filter(function(img) {
-        return img && img.state === 1 && img.lastFrame < CASINO.frame - 90 && CASINO.urlFor(img.path);
+        return img && (img.state === 1 || img.state === 3) && img.lastFrame < CASINO.frame - 90 &&
+            CASINO.urlFor(img.path);
       }).sort(function(a, b) { return a.lastFrame - b.lastFrame; });
       for (var i = 0; i < loaded.length && CASINO.imageBytes > CASINO.imageBudget * 0.75; ++i) {
         var img = loaded[i];
         CASINO.imageBytes -= img.bytes;
         img.bytes = 0;
         CASINO.dropFit(img);
-        img.el.close();
+        if (img.el) img.el.close();
         img.el = null;
         img.token = null;
         img.state = 2;  // gone until drawn again
         Object.keys(CASINO.tinted).forEach(function(k) {
-          if (k.indexOf(img.handle + ':') === 0) delete CASINO.tinted[k];
+          if (k.indexOf(img.handle + ':') !== 0) return;
+          CASINO.imageBytes -= CASINO.tinted[k].width * CASINO.tinted[k].height * 4;
+          delete CASINO.tinted[k];
         });
       }
     },
@@ -328,6 +375,54 @@ var LibraryCasino = {
     ctx.fillRect(0, 0, width, height);
     ctx.save();
     return 1;
+  },
+
+  // The back canvas, drawn like the page's own (its state stack as
+  // casino_canvas_begin leaves it) while begin..end sends drawing there.
+  casino_backdrop_begin__deps: ['$CASINO'],
+  casino_backdrop_begin: function(width, height) {
+    var b = CASINO.backdrop;
+    if (!b) {
+      b = CASINO.backdrop = document.createElement('canvas');
+      CASINO.backdropCtx = b.getContext('2d', {alpha: false});
+    }
+    if (b.width !== width || b.height !== height) {
+      b.width = width;
+      b.height = height;
+    }
+    var ctx = CASINO.mainCtx = CASINO.ctx;
+    ctx = CASINO.ctx = CASINO.backdropCtx;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = '#000';
+    ctx.fillRect(0, 0, width, height);
+    ctx.imageSmoothingEnabled = true;
+    ctx.imageSmoothingQuality = 'low';
+    ctx.save();
+    ctx.save();
+  },
+
+  casino_backdrop_end__deps: ['$CASINO'],
+  casino_backdrop_end: function() {
+    CASINO.ctx.restore();
+    CASINO.ctx.restore();
+    CASINO.ctx = CASINO.mainCtx;
+  },
+
+  casino_backdrop_draw__deps: ['$CASINO'],
+  casino_backdrop_draw: function() {
+    var ctx = CASINO.ctx;
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.drawImage(CASINO.backdrop, 0, 0);
+  },
+
+  // Its pixels go (a canvas of no size holds none); the element stays.
+  casino_backdrop_drop__deps: ['$CASINO'],
+  casino_backdrop_drop: function() {
+    if (!CASINO.backdrop) return;
+    CASINO.backdrop.width = 0;
+    CASINO.backdrop.height = 0;
   },
 
   casino_canvas_clip__deps: ['$CASINO'],
@@ -395,7 +490,15 @@ var LibraryCasino = {
   casino_image_touch__deps: ['$CASINO'],
   casino_image_touch: function(handle) {
     var img = CASINO.images[handle];
-    if (img) img.lastFrame = CASINO.frame;
+    if (!img) return;
+    img.lastFrame = CASINO.frame;
+    // Its latest copy stays with it (a picture in the back canvas is not
+    // drawn every frame).
+    var latest = null;
+    Object.keys(img.fits || {}).forEach(function(k) {
+      if (!latest || img.fits[k].frame > latest.frame) latest = img.fits[k];
+    });
+    if (latest) latest.frame = CASINO.frame;
   },
 
   casino_image_generation__deps: ['$CASINO'],
@@ -409,17 +512,28 @@ var LibraryCasino = {
     if (!img) return -1;
     img.lastFrame = CASINO.frame;
     if (img.state === 2) CASINO.loadImage(img);
-    if (img.state !== 1) return img.state;
     var ctx = CASINO.ctx;
     ctx.globalAlpha = alpha;
-    var fit = !tinted && b === 0 && c === 0 && a > 0 && d > 0 && CASINO.fitted(img, a * w, d * h);
+    var upright = !tinted && b === 0 && c === 0 && a > 0 && d > 0;
+    var fit = upright && img.state !== -1 && CASINO.fitted(img, a * w, d * h);
     if (fit) {
       // Whole device pixels, unscaled: the canvas copies rather than filters.
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.drawImage(fit, Math.round(e + a * x), Math.round(f + d * y));
       return 1;
     }
+    if (img.state === 3) CASINO.loadImage(img, true);
     ctx.setTransform(a, b, c, d, e, f);
+    if (!img.el) {
+      var stand = !tinted && img.state === 0 && CASINO.anyFit(img);
+      if (!stand) {
+        img.missed = true;
+        return img.state;
+      }
+      ctx.drawImage(stand, x, y, w, h);
+      return 1;
+    }
+    img.direct = CASINO.frame;
     ctx.drawImage(tinted ? CASINO.tint(img, r, g, bl) : img.el, x, y, w, h);
     return 1;
   },
