@@ -115,11 +115,15 @@ async function profiled(c, name, run) {
 }
 
 // From the home screen into game n (its tile brought into view), and back.
-async function openGame(c, n) {
+// The house's advert, when it shows, is closed first.
+async function closeAd(c) {
   if ((await c.objects()).some((o) => o.image === 'ads/close_off.png')) {
     await c.cmd('tapimage ads/close_off.png');
     await c.advance(800);
   }
+}
+async function openGame(c, n) {
+  await closeAd(c);
   for (let i = 0; i < 12; ++i) {
     const t = (await c.objects()).find((o) => o.name === 'tile' + n);
     if (t && t.x > 0 && t.x < 480) break;
@@ -129,6 +133,7 @@ async function openGame(c, n) {
   }
   await c.tapObject('tile' + n);
   await c.advance(2000);
+  await closeAd(c);
 }
 async function goHome(c) {
   await c.cmd('key back down');

@@ -227,7 +227,6 @@ var LibraryCasino = {
         fit.frame = CASINO.frame;
         return fit.bitmap;
       }
-      if (!img.el) return null;  // the original is on its way back
       if (!fit) {
         // A few sizes per picture (a symbol on the reels and in the table);
         // one that changes every frame (a zoom) never gets a copy.
@@ -241,13 +240,17 @@ var LibraryCasino = {
       if (fit.frame !== CASINO.frame) ++fit.seen;
       fit.frame = CASINO.frame;
       if (fit.seen < 1 || fit.asked) return null;
+      // Without the original, a larger copy makes the smaller one (the
+      // canvas lost resolution); a larger size waits for the original.
+      var larger = img.el ? null : CASINO.anyFit(img);
+      if (!img.el && (!larger || larger.width < pw || larger.height < ph)) return null;
       fit.asked = true;
       var token = img.token;
-      createImageBitmap(img.el, {resizeWidth: pw, resizeHeight: ph, resizeQuality: 'low'}).then(function(bm) {
+      createImageBitmap(img.el || larger, {resizeWidth: pw, resizeHeight: ph, resizeQuality: 'low'}).then(function(bm) {
         if (img.token !== token || img.fits !== fits || fits[key] !== fit) return bm.close();
         fit.bitmap = bm;
         CASINO.imageBytes += pw * ph * 4;
-      }).catch(function() {});
+      }).catch(function() { fit.asked = false; });
       return null;
     },
     // Lets go of one sized copy of a picture, or of all of them.
