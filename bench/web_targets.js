@@ -58,12 +58,14 @@ async function frameRate(c, ms) {
     };
     requestAnimationFrame(tick);
   }), ms);
-  const drawn = (await c.cmd('view')).framesDrawn - drawn0;
+  const after = await c.cmd('view');
+  const drawn = after.framesDrawn - drawn0;
   const span = (frames[frames.length - 1] - frames[0]) / 1000;
   const gaps = frames.slice(1).map((t, i) => t - frames[i]).sort((a, b) => a - b);
   const at = (q) => gaps[Math.min(gaps.length - 1, Math.floor(gaps.length * q))];
   return {fps: (frames.length - 1) / span, medianFps: 1000 / at(0.5), p5Fps: 1000 / at(0.95),
-          drawnPerSecond: drawn / span, worstFrameMs: gaps[gaps.length - 1]};
+          drawnPerSecond: drawn / span, worstFrameMs: gaps[gaps.length - 1],
+          resolution: after.resolution, backItems: after.backdropItems, copies: after.pictureCopies};
 }
 
 // PROFILE=<measure> adds where the page's main thread spent that time, by

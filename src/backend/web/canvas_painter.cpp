@@ -278,7 +278,7 @@ void CanvasPainter::updateBackdrop(const engine::DisplayObject& root,
   // Worth a canvas of its own when it saves drawing several layers.
   constexpr std::size_t kFewest = 3;
   if (steady < kFewest || steady >= items_.size()) return;
-  casino_backdrop_begin(canvasW, canvasH);
+  if (!casino_backdrop_begin(canvasW, canvasH)) return;
   clipSet_ = false;
   applyClip(std::nullopt);
   std::size_t index = 0;

@@ -35,6 +35,8 @@ class CanvasPainter {
   std::int64_t framesDrawn() const { return drawn_; }
   // The share of the canvas drawn in the last frame that drew (0..1).
   double lastDrawnShare() const { return share_; }
+  // How many items the back canvas holds now (0: none).
+  std::size_t backdropItems() const { return backdropCount_; }
 
  private:
   struct Item {

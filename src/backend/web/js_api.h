@@ -10,12 +10,14 @@ int casino_canvas_begin(int width, int height, int whole, const double* areas, i
 void casino_canvas_clip(double x, double y, double w, double h) noexcept;
 void casino_canvas_end() noexcept;
 // The back canvas: begin sends drawing there (cleared, width x height) until
-// end; draw copies it onto the canvas within the changed areas; drop lets
-// it go.
-void casino_backdrop_begin(int width, int height) noexcept;
+// end, or answers 0 when the page draws without one; draw copies it onto the
+// canvas within the changed areas; drop lets it go.
+int casino_backdrop_begin(int width, int height) noexcept;
 void casino_backdrop_end() noexcept;
 void casino_backdrop_draw() noexcept;
 void casino_backdrop_drop() noexcept;
+// How many pictures are drawn from copies at their drawn size.
+int casino_picture_copies() noexcept;
 void casino_canvas_size(int* out, double share) noexcept;
 double casino_pixel_ratio() noexcept;
 

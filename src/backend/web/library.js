@@ -20,6 +20,9 @@ var LibraryCasino = {
     init: function() {
       CASINO.canvas = Module['canvas'] || document.getElementById('canvas');
       if (CASINO.canvas) CASINO.ctx = CASINO.canvas.getContext('2d', {alpha: false});
+      // ?plain draws every picture from its original and every frame from
+      // the bottom up: the reference the tests hold the faster ways to.
+      CASINO.plain = /[?&]plain(&|=|$)/.test(window.location.search);
       // For the tests: whether Web Audio runs (it does after the first touch).
       Module['casinoAudioState'] = function() { return CASINO.audio ? CASINO.audio.state : 'none'; };
       Module['casinoPictureBytes'] = function() { return CASINO.imageBytes; };
@@ -214,6 +217,7 @@ var LibraryCasino = {
     // picture it draws, and that filtering is most of a moving frame's time.
     // Returns the bitmap to draw as it is, or null while there is none.
     fitted: function(img, pw, ph) {
+      if (CASINO.plain) return null;
       pw = Math.round(pw), ph = Math.round(ph);
       if (img.el && pw === img.el.width && ph === img.el.height) {
         img.direct = CASINO.frame;
@@ -384,6 +388,7 @@ var LibraryCasino = {
   // casino_canvas_begin leaves it) while begin..end sends drawing there.
   casino_backdrop_begin__deps: ['$CASINO'],
   casino_backdrop_begin: function(width, height) {
+    if (CASINO.plain) return 0;
     var b = CASINO.backdrop;
     if (!b) {
       b = CASINO.backdrop = document.createElement('canvas');
@@ -403,6 +408,7 @@ var LibraryCasino = {
     ctx.imageSmoothingQuality = 'low';
     ctx.save();
     ctx.save();
+    return 1;
   },
 
   casino_backdrop_end__deps: ['$CASINO'],
@@ -426,6 +432,11 @@ var LibraryCasino = {
     if (!CASINO.backdrop) return;
     CASINO.backdrop.width = 0;
     CASINO.backdrop.height = 0;
+  },
+
+  casino_picture_copies__deps: ['$CASINO'],
+  casino_picture_copies: function() {
+    return CASINO.images.filter(function(img) { return img && CASINO.anyFit(img); }).length;
   },
 
   casino_canvas_clip__deps: ['$CASINO'],

@@ -318,6 +318,8 @@ EMSCRIPTEN_KEEPALIVE const char* casino_automation(const char* line) {
                 {"sideways", a.rt.sideways},
                 {"framesDrawn", a.painter.framesDrawn()},
                 {"drawnShare", a.painter.lastDrawnShare()},
+                {"backdropItems", a.painter.backdropItems()},
+                {"pictureCopies", casino_picture_copies()},
                 {"resolution", a.resolution}};
     } else if (!a.automation && cmd != "scene") {
       answer = {{"ok", false}, {"error", "not in automation mode"}};
