@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <unordered_set>
 
 #include "backend/web/js_api.h"
 
@@ -183,8 +184,8 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
   setup.num(static_cast<double>(resources_.version()));
   if (setup.h != setup_) {
     whole_ = true;
-    if (backdropCount_ != 0) casino_backdrop_drop();
-    backdropCount_ = 0;
+    if (!backKeys_.empty()) casino_backdrop_drop();
+    backKeys_.clear();
   }
   setup_ = setup.h;
   frame_ = {std::floor(frame.x), std::floor(frame.y), std::ceil(frame.w), std::ceil(frame.h)};
@@ -235,13 +236,13 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
   whole_ = false;
   clipSet_ = false;
   applyClip(std::nullopt);
-  if (backdropCount_ != 0) casino_backdrop_draw();
+  if (!backKeys_.empty()) casino_backdrop_draw();
   std::size_t index = 0;
   engine::walkVisible(root, contentToPixels, [this, &index](const engine::Visit& v) {
     const engine::RectF box = boxOf(v);
     // The same items in the same order as the first walk.
     if (box.w <= 0 || box.h <= 0 || !overlaps(box, frame_)) return;
-    if (index++ < backdropCount_) return;
+    if (inBack_[index++]) return;
     for (const auto& r : dirty_) {
       if (overlaps(box, r)) return drawOne(v);
     }
@@ -251,47 +252,70 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
   return true;
 }
 
-std::uint64_t CanvasPainter::prefixKey(std::size_t count) const {
-  Hash h;
-  h.num(static_cast<double>(setup_));
-  for (std::size_t i = 0; i < count; ++i) h.num(static_cast<double>(items_[i].key));
-  return h.h;
-}
-
-// The back holds the first items while they stay as they are. It is drawn
-// once the same front of the list has held for two frames in a row with
-// something changing after it, and goes as soon as one of its items changes.
+// The back holds the items that stayed as they were for the last frames
+// and that nothing changing lies under: the first frame they are alike in is
+// drawn with them in the back canvas, and the back goes as soon as one of
+// them changes or something changing comes under one.
 void CanvasPainter::updateBackdrop(const engine::DisplayObject& root,
                                    const engine::Affine& contentToPixels, int canvasW,
                                    int canvasH) {
-  std::size_t same = 0;
-  while (same < items_.size() && same < last_.size() && items_[same].key == last_[same].key) {
-    ++same;
-  }
-  const std::size_t steady = std::min(same, samePrefix_);
-  samePrefix_ = same;
-  if (backdropCount_ != 0) {
-    if (backdropCount_ <= items_.size() && prefixKey(backdropCount_) == backdropKey_) return;
+  const auto overlapsAny = [](const std::vector<engine::RectF>& boxes, const engine::RectF& box) {
+    return std::any_of(boxes.begin(), boxes.end(),
+                       [&](const engine::RectF& b) { return overlaps(b, box); });
+  };
+  std::vector<engine::RectF> drawnBoxes;  // the items drawn this frame so far
+  inBack_.assign(items_.size(), false);
+  if (!backKeys_.empty()) {
+    std::size_t next = 0;
+    bool fits = true;
+    for (std::size_t i = 0; i < items_.size() && fits; ++i) {
+      if (next < backKeys_.size() && items_[i].key == backKeys_[next]) {
+        fits = !overlapsAny(drawnBoxes, items_[i].box);
+        inBack_[i] = true;
+        ++next;
+      } else {
+        drawnBoxes.push_back(items_[i].box);
+      }
+    }
+    if (fits && next == backKeys_.size()) return;
     casino_backdrop_drop();
-    backdropCount_ = 0;
+    backKeys_.clear();
+    inBack_.assign(items_.size(), false);
+    drawnBoxes.clear();
   }
-  // Worth a canvas of its own when it saves drawing several layers.
+  std::unordered_set<std::uint64_t> lastKeys;
+  for (const Item& item : last_) lastKeys.insert(item.key);
+  std::vector<bool> back(items_.size(), false);
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const bool steady =
+        lastKeys.count(items_[i].key) != 0 && earlierKeys_.count(items_[i].key) != 0;
+    if (steady && !overlapsAny(drawnBoxes, items_[i].box)) {
+      back[i] = true;
+      ++count;
+    } else {
+      drawnBoxes.push_back(items_[i].box);
+    }
+  }
+  earlierKeys_ = std::move(lastKeys);
+  // Worth a canvas of its own when it saves drawing several layers and
+  // something still moves in front.
   constexpr std::size_t kFewest = 3;
-  if (steady < kFewest || steady >= items_.size()) return;
+  if (count < kFewest || count == items_.size()) return;
   if (!casino_backdrop_begin(canvasW, canvasH)) return;
   clipSet_ = false;
   applyClip(std::nullopt);
   std::size_t index = 0;
-  engine::walkVisible(root, contentToPixels, [this, steady, &index](const engine::Visit& v) {
-    if (index >= steady) return;
+  engine::walkVisible(root, contentToPixels, [this, &back, &index](const engine::Visit& v) {
     const engine::RectF box = boxOf(v);
     if (box.w <= 0 || box.h <= 0 || !overlaps(box, frame_)) return;
-    ++index;
-    drawOne(v);
+    if (back[index++]) drawOne(v);
   });
   casino_backdrop_end();
-  backdropCount_ = steady;
-  backdropKey_ = prefixKey(steady);
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (back[i]) backKeys_.push_back(items_[i].key);
+  }
+  inBack_ = std::move(back);
 }
 
 void CanvasPainter::applyClip(const std::optional<engine::RectF>& clip) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "backend/web/web_text.h"
@@ -36,7 +37,7 @@ class CanvasPainter {
   // The share of the canvas drawn in the last frame that drew (0..1).
   double lastDrawnShare() const { return share_; }
   // How many items the back canvas holds now (0: none).
-  std::size_t backdropItems() const { return backdropCount_; }
+  std::size_t backdropItems() const { return backKeys_.size(); }
 
  private:
   struct Item {
@@ -53,7 +54,6 @@ class CanvasPainter {
   void applyClip(const std::optional<engine::RectF>& clip);
   void updateBackdrop(const engine::DisplayObject& root, const engine::Affine& contentToPixels,
                       int canvasW, int canvasH);
-  std::uint64_t prefixKey(std::size_t count) const;
   int imageFor(const std::string& name);
 
   WebText& text_;
@@ -70,10 +70,11 @@ class CanvasPainter {
   std::uint64_t setup_ = 0;  // canvas size, frame and loaded pictures of the last frame
   std::int64_t drawn_ = 0;
   double share_ = 0;
-  // The back: how many of the first items it holds (0: none) and their key.
-  std::size_t backdropCount_ = 0;
-  std::uint64_t backdropKey_ = 0;
-  std::size_t samePrefix_ = 0;  // items alike at the front of the last two frames
+  // The back: the items it holds, in order (none: no back), and for each
+  // item of this frame whether the back shows it.
+  std::vector<std::uint64_t> backKeys_;
+  std::vector<bool> inBack_;
+  std::unordered_set<std::uint64_t> earlierKeys_;  // the items of the frame before the last
 };
 
 }  // namespace backend::web
