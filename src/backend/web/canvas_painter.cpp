@@ -256,6 +256,10 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
 // and that nothing changing lies under: the first frame they are alike in is
 // drawn with them in the back canvas, and the back goes as soon as one of
 // them changes or something changing comes under one.
+namespace {
+constexpr std::size_t kShortLived = 8;  // frames
+}  // namespace
+
 void CanvasPainter::updateBackdrop(const engine::DisplayObject& root,
                                    const engine::Affine& contentToPixels, int canvasW,
                                    int canvasH) {
@@ -277,7 +281,16 @@ void CanvasPainter::updateBackdrop(const engine::DisplayObject& root,
         drawnBoxes.push_back(items_[i].box);
       }
     }
-    if (fits && next == backKeys_.size()) return;
+    if (fits && next == backKeys_.size()) {
+      ++backAge_;
+      return;
+    }
+    // A back that lasts only a few frames costs more than it saves: the
+    // next waits a while (a screen whose still parts keep changing).
+    if (backAge_ < kShortLived)
+      wait_ = std::min(wait_ * 2 + kShortLived, std::size_t{120});
+    else
+      wait_ = 0;
     casino_backdrop_drop();
     backKeys_.clear();
     inBack_.assign(items_.size(), false);
@@ -302,7 +315,12 @@ void CanvasPainter::updateBackdrop(const engine::DisplayObject& root,
   // something still moves in front.
   constexpr std::size_t kFewest = 3;
   if (count < kFewest || count == items_.size()) return;
+  if (wait_ > 0) {
+    --wait_;
+    return;
+  }
   if (!casino_backdrop_begin(canvasW, canvasH)) return;
+  backAge_ = 0;
   clipSet_ = false;
   applyClip(std::nullopt);
   std::size_t index = 0;

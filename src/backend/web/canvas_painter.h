@@ -74,6 +74,8 @@ class CanvasPainter {
   // item of this frame whether the back shows it.
   std::vector<std::uint64_t> backKeys_;
   std::vector<bool> inBack_;
+  std::size_t backAge_ = 0;                        // frames the back has served
+  std::size_t wait_ = 0;                           // frames before the next back may be drawn
   std::unordered_set<std::uint64_t> earlierKeys_;  // the items of the frame before the last
 };
 

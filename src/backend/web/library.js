@@ -58,21 +58,21 @@ var LibraryCasino = {
       }
       return f;
     },
+    // A tinted picture is made once into a bitmap: a canvas drawn from is
+    // copied by the browser each time.
     tint: function(img, r, g, b) {
       var key = img.handle + ':' + r + ',' + g + ',' + b;
       var c = CASINO.tinted[key];
       if (c) return c;
-      c = document.createElement('canvas');
-      c.width = img.el.width;
-      c.height = img.el.height;
-      var x = c.getContext('2d');
+      var off = new OffscreenCanvas(img.el.width, img.el.height);
+      var x = off.getContext('2d');
       x.drawImage(img.el, 0, 0);
       x.globalCompositeOperation = 'multiply';
       x.fillStyle = CASINO.cssColor(r, g, b, 1);
-      x.fillRect(0, 0, c.width, c.height);
+      x.fillRect(0, 0, off.width, off.height);
       x.globalCompositeOperation = 'destination-in';
       x.drawImage(img.el, 0, 0);
-      CASINO.tinted[key] = c;
+      c = CASINO.tinted[key] = off.transferToImageBitmap();
       CASINO.imageBytes += c.width * c.height * 4;
       return c;
     },
@@ -304,7 +304,7 @@ var LibraryCasino = {
     // (never one on screen in the last second and a half); they load again
     // when drawn. The budget holds a screen or two: the browser keeps the
     // files, and decoding one again is quick.
-    imageBudget: 24 * 1048576,
+    imageBudget: 16 * 1048576,
     imageBytes: 0,
     frame: 0,
     evict: function() {
@@ -334,6 +334,7 @@ var LibraryCasino = {
         Object.keys(CASINO.tinted).forEach(function(k) {
           if (k.indexOf(img.handle + ':') !== 0) return;
           CASINO.imageBytes -= CASINO.tinted[k].width * CASINO.tinted[k].height * 4;
+          CASINO.tinted[k].close();
           delete CASINO.tinted[k];
         });
       }
@@ -388,18 +389,14 @@ var LibraryCasino = {
   // casino_canvas_begin leaves it) while begin..end sends drawing there.
   casino_backdrop_begin__deps: ['$CASINO'],
   casino_backdrop_begin: function(width, height) {
-    if (CASINO.plain) return 0;
+    if (CASINO.plain || typeof OffscreenCanvas === 'undefined') return 0;
     var b = CASINO.backdrop;
-    if (!b) {
-      b = CASINO.backdrop = document.createElement('canvas');
+    if (!b || b.width !== width || b.height !== height) {
+      b = CASINO.backdrop = new OffscreenCanvas(width, height);
       CASINO.backdropCtx = b.getContext('2d', {alpha: false});
     }
-    if (b.width !== width || b.height !== height) {
-      b.width = width;
-      b.height = height;
-    }
-    var ctx = CASINO.mainCtx = CASINO.ctx;
-    ctx = CASINO.ctx = CASINO.backdropCtx;
+    CASINO.mainCtx = CASINO.ctx;
+    var ctx = CASINO.ctx = CASINO.backdropCtx;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
     ctx.fillStyle = '#000';
@@ -411,11 +408,15 @@ var LibraryCasino = {
     return 1;
   },
 
+  // The back is kept as a bitmap: drawn from, it is not copied each frame
+  // as a canvas would be.
   casino_backdrop_end__deps: ['$CASINO'],
   casino_backdrop_end: function() {
     CASINO.ctx.restore();
     CASINO.ctx.restore();
     CASINO.ctx = CASINO.mainCtx;
+    if (CASINO.backBitmap) CASINO.backBitmap.close();
+    CASINO.backBitmap = CASINO.backdrop.transferToImageBitmap();
   },
 
   casino_backdrop_draw__deps: ['$CASINO'],
@@ -423,15 +424,13 @@ var LibraryCasino = {
     var ctx = CASINO.ctx;
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
-    ctx.drawImage(CASINO.backdrop, 0, 0);
+    if (CASINO.backBitmap) ctx.drawImage(CASINO.backBitmap, 0, 0);
   },
 
-  // Its pixels go (a canvas of no size holds none); the element stays.
   casino_backdrop_drop__deps: ['$CASINO'],
   casino_backdrop_drop: function() {
-    if (!CASINO.backdrop) return;
-    CASINO.backdrop.width = 0;
-    CASINO.backdrop.height = 0;
+    if (CASINO.backBitmap) CASINO.backBitmap.close();
+    CASINO.backBitmap = null;
   },
 
   casino_picture_copies__deps: ['$CASINO'],

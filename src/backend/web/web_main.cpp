@@ -192,7 +192,7 @@ struct WebApp {
   // pixels (the page scales it up), down to half of them. Tests on virtual
   // time keep the full resolution.
   void adaptResolution(bool drew, double now) {
-    constexpr std::size_t kWindow = 10;
+    constexpr std::size_t kWindow = 6;
     constexpr double kSlowMs = 22, kFrameMs = 1000.0 / 60, kLowest = 0.5;
     if (automation && !realClock) return;
     if (drew && drewLast) intervals.push_back(now - drewAt);
