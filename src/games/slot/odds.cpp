@@ -154,7 +154,7 @@ odds::GameOdds analyse() {
     visits.push_back(SlotModel(store, random, clock, turns).strips());
   odds::GameOdds game;
   game.title = "Slot machine";
-  const std::pair<int, int> plays[] = {{1, 1}, {1, 5}, {2, 5}, {3, 1}, {3, 5}};
+  const std::pair<int, int> plays[] = {{1, 1}, {1, 5}, {2, 1}, {2, 5}, {3, 1}, {3, 5}};
   game.bets.resize(std::size(plays));
   odds::parallelFor(static_cast<int>(std::size(plays)), [&](int i) {
     const auto [bet, lines] = plays[i];
