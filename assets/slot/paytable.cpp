@@ -171,10 +171,10 @@ void footer(cairo_t* cr) {
   note.maxWidth = 540;
   note.lineSpacing = 1.05;
   assets::text(cr,
-               "Bet 1 to 3 credits on each of 1 to 5 lines. Each played line is paid on its own; "
-               "a win on several lines pays them all. RETURN: what a long visit pays back on "
-               "average, as a share of the stakes.",
-               assets::kBodyFont, 17, 0, 360, hex(0xFFF6E0, 0.8), note);
+               "Bet 1 to 3 credits on each of 1 to 5 lines; each played line is paid on its own. "
+               "RETURN: what a long visit pays back on average (on five lines, estimated over "
+               "shuffled reels).",
+               assets::kBodyFont, 17, 0, 358, hex(0xFFF6E0, 0.8), note);
 }
 
 }  // namespace
