@@ -172,36 +172,37 @@ std::pair<int, int> pairAt(int index) {
 }
 
 // A spin's win and hit chance at one line, in units of 1 / 729000 (each
-// draw r is 729 of them, each of the 729 independent triples 752), and what
-// the award pays: exact integers, so equal visits meet in one key.
+// draw r is 729 of them, each of the 729 independent triples as many as
+// there are draws that ask for them), and what the award pays: exact
+// integers, so equal visits meet in one key.
 struct OneLineVisit {
   std::int64_t win = 0, hit = 0;
   int award = 0;
   auto operator<=>(const OneLineVisit&) const = default;
 };
 
-constexpr std::int64_t kUnits = 729000;
+constexpr int kTriples = kSymbols * kSymbols * kSymbols;
+constexpr std::int64_t kUnits = std::int64_t{kDraws} * kTriples;
 constexpr std::int64_t kPerDraw = kUnits / kDraws;
-constexpr std::int64_t kPerTriple = kUnits / kDraws * 752 / (kSymbols * kSymbols * kSymbols);
-static_assert(kPerTriple * kSymbols * kSymbols * kSymbols == kPerDraw * 752);
 
 odds::GameOdds oneLineExact(const std::vector<int>& bets) {
   const std::size_t nBets = bets.size();
   // What each triple would pay if the guard never moved it (the middle row
   // is the triple whatever the strips), weighed by the chance of its
   // targets: the independent draws, and the draws that fix the symbol.
-  std::array<std::int64_t, kSymbols + 1> fixedWeight{};
+  std::array<std::int64_t, kSymbols + 1> fixedWeight{};  // [0]: the independent draws
   for (int r = 1; r <= kDraws; ++r)
     fixedWeight[static_cast<std::size_t>(fixedSymbolFor(r))] += kPerDraw;
+  const std::int64_t perTriple = fixedWeight[0] / kTriples;
   auto weight = [&](const Targets& t) {
     const bool same = t[0] == t[1] && t[1] == t[2];
-    return kPerTriple + (same ? fixedWeight[static_cast<std::size_t>(t[0])] : 0);
+    return perTriple + (same ? fixedWeight[static_cast<std::size_t>(t[0])] : 0);
   };
   const Strips any{stripAround9(1, 2), stripAround9(1, 2), stripAround9(1, 2)};
   auto code = [](const Targets& t) {
     return ((t[0] - 1) * kSymbols + t[1] - 1) * kSymbols + t[2] - 1;
   };
-  std::vector<std::vector<int>> pays(nBets, std::vector<int>(kSymbols * kSymbols * kSymbols));
+  std::vector<std::vector<int>> pays(nBets, std::vector<int>(kTriples));
   std::vector<OneLineVisit> base(nBets);
   for (int a = 1; a <= kSymbols; ++a)
     for (int b = 1; b <= kSymbols; ++b)
