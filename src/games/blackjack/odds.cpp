@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <mutex>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "games/blackjack/rules_dealer.h"
 
@@ -499,22 +500,23 @@ Value Solver::opening(const Card& first, const Card& up, const Card& second) {
 Move Solver::best(const Table& table) {
   Impl& s = *impl_;
   const Card& up = table.dealerCards().at(0);
-  const Hand& opening = table.playerCards();
+  // The single hand with its draws; after a split, the opening pair.
+  const Hand& cards = table.playerCards();
   if (table.handTurn() == 0) {
-    s.reset(opening, up);
+    s.reset(cards, up);
     s.deck.take(valueIndex(up));
-    Hand hand = opening;
+    Hand hand = cards;
     if (hand.size() == 2) {
       return s.openingMove(hand, table.offers().doubleDown, table.offers().split).second;
     }
     return s.later(hand).second;
   }
   s.reset({}, up);
-  s.round = &s.splitRound(opening);
+  s.round = &s.splitRound(cards);
   Move move = Move::Stand;
   if (table.handTurn() == 1) {
     Hand h1 = table.playercards1();
-    move = s.playHand1(h1, opening.at(1), h1.size() == 2).second;
+    move = s.playHand1(h1, cards.at(1), h1.size() == 2).second;
   } else if (table.handTurn() == 2) {
     Hand h2 = table.playercards2();
     const int b1 = table.playerBet1() > table.currentBet() ? 2 : 1;
@@ -565,8 +567,8 @@ odds::GameOdds analyse() {
   game.notes.push_back(
       "Per credit of the opening stake, every decision made on all the cards seen. The dealer "
       "draws until it reaches the player's total, so a hand wins only by a blackjack or a dealer "
-      "bust; the free insurance is always taken (half the stake on a win) and a push counts as "
-      "paid.");
+      "bust; the free insurance is always taken (half the stake added to a win, as for stakes of "
+      "10 and 50) and a push counts as paid.");
   game.notes.push_back(
       "Splits: both hands are played jointly at their best, but the cards they draw are not "
       "taken out of the deck as it stood after the deal, for the other hand nor the dealer.");
