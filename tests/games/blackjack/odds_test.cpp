@@ -1,11 +1,14 @@
-// The best play's return from a fresh deck, checked by hand on the naturals
-// and on moves this dealer's rule makes plain, and against a seeded run of
-// the real table playing the analysis's moves. The table has no standard
+// The best play's return from a fresh deck, checked by hand on the naturals,
+// on a dealer's turn counted card by card and on moves this dealer's rule
+// makes plain, and against a seeded run of the real table playing the
+// analysis's moves. The table has no standard
 // dealer rule (it draws to the player's total), so there is no published
 // figure for it to meet.
 #include "games/blackjack/odds.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 #include "support/card_numbers.h"
 #include "support/odds_tally.h"
@@ -35,6 +38,46 @@ TEST(BlackjackOdds, APlayerNaturalPaysThreeToTwoUnlessTheHoleCardMatchesIt) {
     EXPECT_NEAR(v.ev, c.ev, 1e-12) << c.first << " " << c.up << " " << c.second;
     EXPECT_EQ(v.hit, 1);
   }
+}
+
+// The dealer's turn against a standing total, card by card over every order
+// of the deck left (no natural possible: the up card is a 6).
+struct DealerCount {
+  std::array<int, 10> left{};  // by drawing value, ace first
+  double bust = 0, tie = 0, beat = 0;
+  void draw(Hand& dealer, int player, double chance) {
+    const int d = getCardValue(dealer);
+    if (!dealerDrawsAgainst(d, player)) {
+      (d > 21 ? bust : d == player ? tie : beat) += chance;
+      return;
+    }
+    int total = 0;
+    for (int n : left) total += n;
+    for (std::size_t v = 0; v < left.size(); ++v) {
+      if (left[v] == 0) continue;
+      const double p = chance * left[v] / total;
+      --left[v];
+      dealer.push_back(cardByNumber(static_cast<int>(v) + 1));
+      draw(dealer, player, p);
+      dealer.pop_back();
+      ++left[v];
+    }
+  }
+};
+
+TEST(BlackjackOdds, AStandingTwentyIsPaidByTheDealersBustsCountedCardByCard) {
+  DealerCount count;
+  count.left.fill(4);
+  count.left[9] = 16;
+  --count.left[5];     // the up card
+  count.left[9] -= 2;  // the player's king and queen
+  Hand dealer{cardByNumber(S(6))};
+  count.draw(dealer, 20, 1);
+  EXPECT_NEAR(count.bust + count.tie + count.beat, 1, 1e-12);
+  Solver solver;
+  const Value v = solver.opening(cardByNumber(S(13)), cardByNumber(S(6)), cardByNumber(S(12)));
+  EXPECT_NEAR(v.ev, count.bust - count.beat, 1e-12);
+  EXPECT_NEAR(v.hit, count.bust + count.tie, 1e-12);
 }
 
 // A table whose first round is dealt from `top` (player, up, player, hole,
