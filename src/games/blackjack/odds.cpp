@@ -568,7 +568,8 @@ odds::GameOdds analyse() {
       "Per credit of the opening stake, every decision made on all the cards seen. The dealer "
       "draws until it reaches the player's total, so a hand wins only by a blackjack or a dealer "
       "bust; the free insurance is always taken (half the stake added to a win, as for stakes of "
-      "10 and 50) and a push counts as paid.");
+      "10 and 50), doubles and splits are taken as covered by the balance, and a push counts as "
+      "paid.");
   game.notes.push_back(
       "Splits: both hands are played jointly at their best, but the cards they draw are not "
       "taken out of the deck as it stood after the deal, for the other hand nor the dealer.");
