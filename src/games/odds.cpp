@@ -12,6 +12,7 @@
 
 #include "games/baccarat/odds.h"
 #include "games/bingo/odds.h"
+#include "games/blackjack/odds.h"
 #include "games/craps/odds.h"
 #include "games/deuceswild/odds.h"
 #include "games/keno/odds.h"
@@ -27,6 +28,7 @@ const std::vector<Analyzer>& analyzers() {
   static const std::vector<Analyzer> all = {
       {"bingo", bingo::analyse, {}},
       {"baccarat", baccarat::analyse, {}},
+      {"blackjack", blackjack::analyse, {}},
       {"roulette", roulette::analyse, {}},
       {"slot", slot::analyse, {}},
       {"videopoker", videopoker::analyse, videopoker::printHolds},
