@@ -1,7 +1,10 @@
 // The poker machines' full analysis: the tables of every hand, then the best
-// of the 32 holds of all 2,598,960 deals, on every core.
+// of the 32 holds of all 2,598,960 deals, on every core. And Blackjack's best
+// play from a fresh deck, by recursion over the deck, its up cards on every
+// core.
 #include <benchmark/benchmark.h>
 
+#include "games/blackjack/odds.h"
 #include "games/deuceswild/deuces_wild.h"
 #include "games/poker/odds.h"
 #include "games/videopoker/jacks_or_better.h"
@@ -34,6 +37,11 @@ void BM_HoldTrainerOneHand(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_HoldTrainerOneHand)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_BlackjackFullAnalysis(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(games::blackjack::freshDeckValue());
+}
+BENCHMARK(BM_BlackjackFullAnalysis)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -15,15 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
+#include "app_rig.h"
 #include "backend/headless/automation.h"
-#include "backend/headless/headless_audio.h"
-#include "backend/headless/headless_platform.h"
-#include "backend/sdl/font.h"
-#include "backend/sdl/painter.h"
-#include "backend/sdl/sdl_handles.h"
 #include "engine/random.h"
-#include "engine/runtime.h"
 
 namespace {
 
@@ -40,7 +34,8 @@ using backend::sdl::RendererPtr;
 using backend::sdl::SurfacePtr;
 using backend::sdl::TexturePtr;
 
-constexpr int kW = 640, kH = 1140;
+using bench::kH;
+using bench::kW;
 double gRawP50 = 0;  // ms, from the baseline run first
 
 struct Percentiles {
@@ -124,62 +119,28 @@ void BM_RawSdl(benchmark::State& state) {
 }
 BENCHMARK(BM_RawSdl)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
-// The whole app on the headless backend, put into one state of a screen.
-struct Rig {
+// The whole app, driven through the automation commands.
+struct Rig : bench::AppRig {
   Rig()
-      : docs(fs::temp_directory_path() / ("bench_screens_" + std::to_string(SDL_GetTicks64()))),
-        rt(std::make_unique<engine::MemoryStore>(), audio, platform, kW, kH) {
-    rt.resources.setRoot(CASINO_RES_DIR);
-    engine::setTextMeasurer(&fonts);
-    app::LaunchOptions o;
-    o.documentsDir = docs;
-    o.featuredServer = "http://127.0.0.1:9/";  // nothing answers: no promotion
-    application = std::make_unique<app::App>(rt, std::move(o));
-    automation =
-        std::make_unique<backend::headless::Automation>(rt, backend::headless::AutomationHooks{});
-    application->start();
-    rt.advance(1600);
-  }
-  ~Rig() {
-    automation.reset();
-    application.reset();
-    engine::setTextMeasurer(nullptr);
-    std::error_code ec;
-    fs::remove_all(docs, ec);
-  }
+      : AppRig("bench_screens"),
+        automation(std::make_unique<backend::headless::Automation>(
+            rt, backend::headless::AutomationHooks{})) {}
   void cmd(const std::string& line) { automation->handle(line); }
-  void open(const std::string& scene) {
-    application->g.turns = 0;  // no advert in the way
-    rt.scenes.gotoScene(scene);
-    rt.advance(700);
-  }
 
-  fs::path docs;
-  backend::headless::RecordingAudio audio;
-  backend::headless::RecordingPlatform platform;
-  backend::sdl::FontBook fonts;
-  engine::Runtime rt;
-  std::unique_ptr<app::App> application;
   std::unique_ptr<backend::headless::Automation> automation;
 };
 
 // Draws frames of a screen; `tick` moves it on by one frame's worth.
 void drawScreen(benchmark::State& state, Rig& rig, const std::function<void(int)>& tick) {
-  Target t;
   std::vector<double> ms;
   {
-    backend::sdl::Painter painter(t.renderer.get(), rig.fonts, rig.rt.resources);
-    painter.setTarget(t.surface.get());
-    painter.draw(rig.rt.stage.root(), {}, 1);  // textures made before timing
+    bench::FrameTarget target(rig, false);
+    target.draw();  // textures made before timing
     int frame = 0;
     for (auto _ : state) {
       tick(frame++);
       const double start = cpuMs();
-      SDL_SetRenderDrawColor(t.renderer.get(), 0, 0, 0, 255);
-      SDL_RenderClear(t.renderer.get());
-      painter.draw(rig.rt.stage.root(), {}, 1);
-      SDL_RenderPresent(t.renderer.get());
-      benchmark::DoNotOptimize(t.surface->pixels);
+      target.draw();
       ms.push_back(cpuMs() - start);
     }
   }
@@ -203,7 +164,7 @@ BENCHMARK(BM_HomeStripDragged)->Unit(benchmark::kMillisecond);
 void BM_BlackjackDealt(benchmark::State& state) {
   Rig rig;
   rig.cmd("set cs 5000");
-  rig.open("Blackjack.blackjack");
+  rig.open("Blackjack.blackjack", 700);
   // Small cards first, so that the hand takes many hits.
   engine::ScriptedRandom draws;
   for (int i = 0; i < 60; ++i) draws.push(1);
@@ -222,7 +183,7 @@ BENCHMARK(BM_BlackjackDealt)->Unit(benchmark::kMillisecond);
 
 void BM_BlackjackHelpScrolling(benchmark::State& state) {
   Rig rig;
-  rig.open("Blackjack.blackjack");
+  rig.open("Blackjack.blackjack", 700);
   rig.cmd("tapname help");
   rig.rt.advance(600);
   const double x = kW / 2.0;
@@ -248,7 +209,7 @@ BENCHMARK(BM_HouseAdvert)->Unit(benchmark::kMillisecond);
 
 void BM_QuitAlertOverTable(benchmark::State& state) {
   Rig rig;
-  rig.open("Blackjack.blackjack");
+  rig.open("Blackjack.blackjack", 700);
   rig.cmd("key back down");
   rig.cmd("key back up");
   rig.rt.advance(400);
@@ -260,7 +221,7 @@ BENCHMARK(BM_QuitAlertOverTable)->Unit(benchmark::kMillisecond);
 void BM_SlotReelsRunning(benchmark::State& state) {
   Rig rig;
   rig.cmd("set cs 5000");
-  rig.open("Slot.game");
+  rig.open("Slot.game", 700);
   engine::Ms spinStart = 0;
   auto spin = [&] {
     rig.rt.advance(4000);  // the last spin and its count-up are over

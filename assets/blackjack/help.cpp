@@ -3,10 +3,12 @@
 // itself ("helpscreen_text [2]", 670 x 1783), typeset from the text below.
 
 #include <iterator>
+#include <string>
 
 #include "blackjack/texts.h"
 #include "common/gen.h"
 #include "common/help_page.h"
+#include "common/house_numbers.h"
 
 namespace assets::blackjack {
 
@@ -62,10 +64,24 @@ const HelpSection kSections[] = {
      "and when the dealer busts every hand of 21 or less is paid."},
 };
 
+// What a round returns with the best play, as the build worked it out from
+// the rules above.
+std::string houseNumbers() {
+  const HouseFigure round = houseFigures("blackjack").at(0);
+  return "Worked out from these rules over the cards of a fresh deck, a round played the best "
+         "way returns on average " +
+         percentText(round.rtp) +
+         " of its bet, with the free insurance always taken (a split is valued on the deck as "
+         "it was dealt). Since only a blackjack or a dealer bust wins here, no way of playing "
+         "gives you the edge.";
+}
+
 }  // namespace
 
 ASSET_GENERATOR(blackjackHelp) {
-  const HelpPage page{"BLACKJACK", texts::kPays, {std::begin(kSections), std::end(kSections)}};
+  static const std::string returns = houseNumbers();
+  HelpPage page{"BLACKJACK", texts::kPays, {std::begin(kSections), std::end(kSections)}};
+  page.sections.push_back({"The house's numbers", returns.c_str()});
   picture("Blackjack/helpscreen_text [2].png", kPageW, kPageH,
           [&page](cairo_t* cr, double w, double h) { helpPage(cr, w, h, page); });
   picture("Blackjack/helpscreen_bg [1].png", kScreenW, kScreenH, helpBackdrop);

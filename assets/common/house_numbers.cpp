@@ -26,6 +26,14 @@ std::vector<HouseFigure> houseFigures(std::string_view game) {
   return figures;
 }
 
+HouseFigure houseFigure(std::string_view game, std::string_view bet) {
+  for (const HouseFigure& f : houseFigures(game)) {
+    if (f.bet == bet) return f;
+  }
+  throw std::runtime_error("no return for " + std::string(game) + ", " + std::string(bet) +
+                           " in " CASINO_RETURNS_FILE);
+}
+
 std::string percentText(double fraction) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.2f%%", fraction * 100);

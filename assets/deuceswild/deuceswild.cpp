@@ -83,7 +83,8 @@ ASSET_GENERATOR(deucesWildPayTable) {
                           {"Every 2 is wild. Three of a kind is the lowest paying hand; aces "
                            "count high only.",
                            "Double up: beat the dealer's card to double your win. A deuce you "
-                           "pick beats every card."});
+                           "pick beats every card.",
+                           videopoker::houseNumbers("deuceswild")});
   });
 }
 

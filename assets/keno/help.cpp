@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/gen.h"
+#include "common/house_numbers.h"
 #include "common/style.h"
 #include "games/keno/paytable.h"
 #include "games/keno/screen_layout.h"
@@ -27,6 +28,8 @@ const char* const kRules[] = {
     "Your credits change only when a draw is settled, so leaving during a draw costs nothing.",
     "After ten lost draws in a row, the next draw takes its first five or six balls from your "
     "own spots, so it catches at least one of them.",
+    "The house's numbers: worked out exactly from these rules, the help included, the RETURN row "
+    "shows what each count of spots pays back on average, as a share of the bets.",
 };
 
 constexpr double kLeft = -455, kRulesW = 390;
@@ -51,7 +54,8 @@ void rules(cairo_t* cr) {
 
 void payTable(cairo_t* cr) {
   const double width = kCatchColW + 9 * kColW;
-  const Box card{kTableLeft - 12, kTableTop - 48, width + 24, 11 * kRowH + 60};
+  // Ten rows of catches, then the return of each column.
+  const Box card{kTableLeft - 12, kTableTop - 48, width + 24, 12 * kRowH + 60};
   payCard(cr, card);
   const Colour ink = hex(0x2A1E0C), head = palette::kRedDark;
   text(cr, "SPOTS MARKED", kBodyBoldFont, 13, kTableLeft + kCatchColW + 4.5 * kColW, kTableTop - 30,
@@ -79,10 +83,28 @@ void payTable(cairo_t* cr) {
            pays > 0 ? ink : hex(0x2A1E0C, 0.35), cell);
     }
   }
+  const double returnY = kTableTop + 11 * kRowH;
+  cairo_rectangle(cr, kTableLeft - 4, returnY - kRowH / 2, width + 8, 1.5);
+  setColour(cr, withAlpha(head, 0.6));
+  cairo_fill(cr);
+  TextStyle label;
+  label.maxWidth = kCatchColW - 2;
+  label.shrinkToFit = true;
+  text(cr, "RETURN", kBodyBoldFont, 12, kTableLeft + kCatchColW / 2, returnY - 7, head, label);
+  text(cr, "%", kBodyBoldFont, 12, kTableLeft + kCatchColW / 2, returnY + 8, head, label);
+  for (int spots = keno::kMinSpots; spots <= keno::kMaxSpots; ++spots) {
+    TextStyle cell;
+    cell.maxWidth = kColW - 3;
+    cell.shrinkToFit = true;
+    // The row's label carries the per cent sign, so the figures stay large.
+    std::string figure = percentText(houseFigure("keno", std::to_string(spots) + " spots").rtp);
+    figure.pop_back();
+    text(cr, figure, kBodyBoldFont, 14, colX(spots), returnY, head, cell);
+  }
   TextStyle note;
   note.maxWidth = width;
   text(cr, "Pays as times your bet, the bet included", kBodyFont, 13, kTableLeft + width / 2,
-       kTableTop + 11 * kRowH - 8, hex(0x5A4520), note);
+       kTableTop + 12 * kRowH - 8, hex(0x5A4520), note);
 }
 
 }  // namespace

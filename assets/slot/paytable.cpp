@@ -1,12 +1,15 @@
 // "payTable.png": this machine's pay table, typeset from the same numbers
 // the game pays: what three of a symbol on one played line pays at a bet of
-// 1, 2 and 3 per line, best first, and a small map of the five lines.
+// 1, 2 and 3 per line, best first, what the machine returns at each bet
+// on one line and on five (as the build worked it out from its rules), and a
+// small map of the five lines.
 
 #include <algorithm>
 #include <array>
 #include <string>
 
 #include "common/gen.h"
+#include "common/house_numbers.h"
 #include "slot/layout.h"
 #include "slot/paint.h"
 
@@ -18,7 +21,9 @@ using assets::hex;
 constexpr double kTableTop = -318;
 // Rows close enough that the footer ends 390 below the centre, clear of the
 // bottom banner on the 960-high areas.
-constexpr double kRowH = 56;
+constexpr double kRowH = 50;
+constexpr double kReturnRowH = 30;
+constexpr double kReturnsTop = kTableTop + kRowH * 9 + 4;
 constexpr std::array<double, 3> kBetColumns = {22, 126, 230};
 
 // Symbols by their pay at bet 1, highest first; ties keep symbol order.
@@ -80,7 +85,7 @@ void table(cairo_t* cr) {
       assets::setColour(cr, assets::withAlpha(assets::palette::kGold, 0.8));
       cairo_stroke(cr);
     }
-    for (int k = 0; k < 3; ++k) slot::drawSymbol(cr, symbol, -238 + 58.0 * k, cy, 48);
+    for (int k = 0; k < 3; ++k) slot::drawSymbol(cr, symbol, -238 + 58.0 * k, cy, 44);
     assets::TextStyle pay;
     pay.shadow = 1;
     for (int bet = 0; bet < 3; ++bet) {
@@ -91,14 +96,38 @@ void table(cairo_t* cr) {
   }
 }
 
+// The return of a long visit at each bet per line, on one line and on five.
+void returns(cairo_t* cr) {
+  assets::TextStyle label;
+  label.shadow = 1;
+  label.align = assets::Align::Left;
+  assets::TextStyle figure;
+  figure.shadow = 1;
+  figure.maxWidth = 100;
+  figure.shrinkToFit = true;
+  for (int row = 0; row < 2; ++row) {
+    const int lines = row == 0 ? 1 : 5;
+    const double cy = kReturnsTop + kReturnRowH * (row + 0.5);
+    assets::text(cr, lines == 1 ? "RETURN, 1 LINE" : "RETURN, 5 LINES", assets::kLabelFont, 15,
+                 -272, cy, assets::palette::kGold, label);
+    for (int bet = 0; bet < 3; ++bet) {
+      const std::string name = "Bet " + std::to_string(bet + 1) + ", " + std::to_string(lines) +
+                               (lines == 1 ? " line" : " lines");
+      assets::text(cr, assets::percentText(assets::houseFigure("slot", name).rtp),
+                   assets::kBodyBoldFont, 19, kBetColumns[bet], cy, assets::palette::kCream,
+                   figure);
+    }
+  }
+}
+
 void lineMap(cairo_t* cr) {
-  const double top = kTableTop + kRowH * 9 + 24;
+  const double top = kReturnsTop + 2 * kReturnRowH + 20;
   assets::TextStyle head;
   head.shadow = 1;
   assets::text(cr, "PAY LINES", assets::kLabelFont, 18, 0, top, assets::palette::kGold, head);
   constexpr double kCellW = 22, kCellH = 17, kGap = 3;
   for (int line = 0; line < 5; ++line) {
-    const double cx = -228 + 114.0 * line, cy = top + 62;
+    const double cx = -228 + 114.0 * line, cy = top + 52;
     const double gridW = 3 * kCellW + 2 * kGap, gridH = 3 * kCellH + 2 * kGap;
     const Box frame{cx - gridW / 2 - 5, cy - gridH / 2 - 5, gridW + 10, gridH + 10};
     assets::roundedRect(cr, frame, 7);
@@ -132,7 +161,7 @@ void lineMap(cairo_t* cr) {
     cairo_stroke(cr);
     assets::TextStyle label;
     label.shadow = 1;
-    assets::text(cr, "LINE " + std::to_string(line + 1), assets::kLabelFont, 13, cx, cy + 44,
+    assets::text(cr, "LINE " + std::to_string(line + 1), assets::kLabelFont, 13, cx, cy + 38,
                  assets::lighter(colour, 0.3), label);
   }
 }
@@ -142,9 +171,10 @@ void footer(cairo_t* cr) {
   note.maxWidth = 540;
   note.lineSpacing = 1.05;
   assets::text(cr,
-               "Bet 1 to 3 credits on each of 1 to 5 lines. Each played line is paid on its own; "
-               "a win on several lines pays them all.",
-               assets::kBodyFont, 17, 0, 368, hex(0xFFF6E0, 0.8), note);
+               "Bet 1 to 3 credits on each of 1 to 5 lines; each played line is paid on its own. "
+               "RETURN: what a long visit pays back on average (on five lines, estimated over "
+               "shuffled reels).",
+               assets::kBodyFont, 17, 0, 358, hex(0xFFF6E0, 0.8), note);
 }
 
 }  // namespace
@@ -156,6 +186,7 @@ ASSET_GENERATOR(slotPayTable) {
                     background(cr);
                     heading(cr);
                     table(cr);
+                    returns(cr);
                     lineMap(cr);
                     footer(cr);
                   });

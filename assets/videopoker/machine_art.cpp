@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/gen.h"
+#include "common/house_numbers.h"
 #include "common/table.h"
 #include "shell/icons.h"
 
@@ -218,6 +219,13 @@ void drawSheet(cairo_t* cr, double w, double h, const MachineStyle& style,
     text(cr, line, kBodyFont, 16, w / 2, y, withAlpha(palette::kCream, 0.85), note);
     y += 30;
   }
+}
+
+std::string houseNumbers(const std::string& game) {
+  return "The house's numbers: the best hold returns " +
+         percentText(houseFigure(game, "Deal and draw, best hold").rtp) +
+         " of the bet; a double-up, " + percentText(houseFigure(game, "Double-up, one round").rtp) +
+         " of the win.";
 }
 
 }  // namespace assets::videopoker

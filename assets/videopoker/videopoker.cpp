@@ -67,7 +67,8 @@ ASSET_GENERATOR(videoPokerPayTable) {
         drawSheet(cr, w, h, style(), rows,
                   {"Hold the cards you want to keep, then draw. Aces count high only: A-2-3-4-5 is "
                    "no straight.",
-                   "After a win, double up: beat the dealer's card to double it, tie to keep it."});
+                   "After a win, double up: beat the dealer's card to double it, tie to keep it.",
+                   houseNumbers("videopoker")});
       });
 }
 

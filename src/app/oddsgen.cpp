@@ -9,6 +9,11 @@
 
 #include "games/odds.h"
 
+// This tool makes the table the app is built with; it has none of its own.
+std::string_view games::odds::builtReturns() {
+  return {};
+}
+
 int main(int argc, char** argv) {
   if (argc != 2) {
     std::cerr << "usage: oddsgen FILE\n";

@@ -5,12 +5,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <ostream>
 #include <thread>
 
 #include "games/baccarat/odds.h"
 #include "games/bingo/odds.h"
+#include "games/blackjack/odds.h"
 #include "games/craps/odds.h"
 #include "games/deuceswild/odds.h"
 #include "games/keno/odds.h"
@@ -26,6 +28,7 @@ const std::vector<Analyzer>& analyzers() {
   static const std::vector<Analyzer> all = {
       {"bingo", bingo::analyse, {}},
       {"baccarat", baccarat::analyse, {}},
+      {"blackjack", blackjack::analyse, {}},
       {"roulette", roulette::analyse, {}},
       {"slot", slot::analyse, {}},
       {"videopoker", videopoker::analyse, videopoker::printHolds},
@@ -124,6 +127,27 @@ std::string percent(double fraction, int decimals) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.*f%%", decimals, fraction * 100);
   return buffer;
+}
+
+std::optional<double> builtReturn(std::string_view game, std::string_view bet) {
+  std::string_view table = builtReturns();
+  while (!table.empty()) {
+    const std::size_t end = std::min(table.find('\n'), table.size());
+    std::string_view line = table.substr(0, end);
+    table.remove_prefix(std::min(end + 1, table.size()));
+    auto field = [&line] {
+      const std::size_t tab = std::min(line.find('\t'), line.size());
+      const std::string_view f = line.substr(0, tab);
+      line.remove_prefix(std::min(tab + 1, line.size()));
+      return f;
+    };
+    if (field() != game || field() != bet) continue;
+    const std::string figure(field());
+    char* parsed = nullptr;
+    const double rtp = std::strtod(figure.c_str(), &parsed);
+    if (parsed != figure.c_str()) return rtp;
+  }
+  return std::nullopt;
 }
 
 void print(const GameOdds& game, std::ostream& out) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -86,5 +87,13 @@ double choose(int n, int k);
 
 // "97.30%".
 std::string percent(double fraction, int decimals = 2);
+
+// The table of returns the build worked out with these analyses (game, bet,
+// return and hit frequency, one bet a line, tab-separated), compiled into
+// the app so that a screen's own text states the figures of its rules.
+// Empty in the tool that works the table out.
+std::string_view builtReturns();
+// One bet's return in that table; none when the table lacks it.
+std::optional<double> builtReturn(std::string_view game, std::string_view bet);
 
 }  // namespace games::odds

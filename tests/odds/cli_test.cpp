@@ -80,5 +80,21 @@ TEST(OddsCommand, PercentagesAndCountsAreExact) {
   EXPECT_EQ(choose(5, 6), 0);
 }
 
+TEST(OddsCommand, TheAppCarriesTheTableItsAnalysesWorkOut) {
+  // The table compiled into the app holds each bet's figure as the analysis
+  // gives it (to the table's six decimals), and nothing it lacks.
+  for (const Analyzer& a : analyzers()) {
+    if (a.name != "craps" && a.name != "keno") continue;  // the quick ones stand for all
+    for (const BetOdds& b : a.analyse().bets) {
+      const auto built = builtReturn(a.name, b.bet);
+      ASSERT_TRUE(built) << a.name << ", " << b.bet;
+      EXPECT_NEAR(*built, b.rtp, 1e-6) << a.name << ", " << b.bet;
+    }
+  }
+  EXPECT_FALSE(builtReturn("craps", "Buy 4"));
+  EXPECT_FALSE(builtReturn("keno", "Pass"));
+  EXPECT_FALSE(builtReturn("", ""));
+}
+
 }  // namespace
 }  // namespace games::odds

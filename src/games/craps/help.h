@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/screen.h"
 #include "engine/button.h"
@@ -14,7 +15,8 @@ class HelpScreen final : public app::Screen {
   using Screen::Screen;
   void create() override;
 
-  static const char* const kPages[2];
+  // The two pages' text, with each bet's return from the build's table.
+  static const std::string& page(int n);
 
  private:
   void showPage(int page);

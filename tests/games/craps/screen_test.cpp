@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "engine/random.h"
+#include "games/odds.h"
 #include "support/app_harness.h"
 #include "support/failable_store.h"
 
@@ -371,9 +374,27 @@ TEST_F(CrapsScreen, HelpHasTwoPagesAndMovesTheTableAside) {
   ASSERT_TRUE(h.ok("tapname helpForward"));
   EXPECT_FALSE(shown("helpForward"));
   EXPECT_EQ(text("helpPage").rfind("e) Lay", 0), 0u);
+  const std::string pages = text("helpPage");
   ASSERT_TRUE(h.ok("tapname helpBackward"));
   EXPECT_TRUE(shown("helpForward"));
   EXPECT_EQ(text("helpPage").rfind("Tap a bet's area", 0), 0u);
+  // Every bet's return, as the build's table has it, is on the pages.
+  std::ifstream table(CASINO_RES_DIR "/../returns.tsv");
+  int bets = 0;
+  for (std::string line; std::getline(table, line);) {
+    std::istringstream fields(line);
+    std::string game, bet, rtp;
+    std::getline(fields, game, '\t');
+    std::getline(fields, bet, '\t');
+    std::getline(fields, rtp, '\t');
+    if (game != "craps") continue;
+    ++bets;
+    const std::string figure = games::odds::percent(std::stod(rtp));
+    EXPECT_NE((text("helpPage") + pages).find(figure), std::string::npos) << bet << " " << figure;
+  }
+  EXPECT_GE(bets, 29);
+  EXPECT_EQ((text("helpPage") + pages).find('{'), std::string::npos);
+  EXPECT_EQ((text("helpPage") + pages).find("(-"), std::string::npos);
   // The back key closes the help and leaves the table as it was.
   h.cmd("key back up");
   h.advance(400);
