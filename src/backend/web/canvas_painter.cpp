@@ -252,14 +252,14 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
   return true;
 }
 
-// The back holds the items that stayed as they were for the last frames
-// and that nothing changing lies under: the first frame they are alike in is
-// drawn with them in the back canvas, and the back goes as soon as one of
-// them changes or something changing comes under one.
 namespace {
 constexpr std::size_t kShortLived = 8;  // frames
 }  // namespace
 
+// The back holds the items that stayed as they were for the last frames
+// and that nothing changing lies under: the first frame they are alike in is
+// drawn with them in the back canvas, and the back goes as soon as one of
+// them changes or something changing comes under one.
 void CanvasPainter::updateBackdrop(const engine::DisplayObject& root,
                                    const engine::Affine& contentToPixels, int canvasW,
                                    int canvasH) {
