@@ -214,7 +214,6 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
   });
   dirty_ = whole_ ? std::vector<engine::RectF>{frame_} : changedAreas();
   if (dirty_.empty()) return false;
-  updateBackdrop(root, contentToPixels, canvasW, canvasH);
   double area = 0;
   for (auto& r : dirty_) {
     const double x0 = std::max(r.x, frame_.x), y0 = std::max(r.y, frame_.y);
@@ -226,6 +225,7 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
   // Past half the frame one area is simpler for the browser.
   if (area > frame_.w * frame_.h / 2) dirty_ = {frame_}, area = frame_.w * frame_.h;
   share_ = frame_.w * frame_.h > 0 ? area / (frame_.w * frame_.h) : 1;
+  updateBackdrop(root, contentToPixels, canvasW, canvasH);
 
   std::vector<double> rects;
   for (const auto& r : dirty_) rects.insert(rects.end(), {r.x, r.y, r.w, r.h});
@@ -311,10 +311,12 @@ void CanvasPainter::updateBackdrop(const engine::DisplayObject& root,
     }
   }
   earlierKeys_ = std::move(lastKeys);
-  // Worth a canvas of its own when it saves drawing several layers and
-  // something still moves in front.
+  // Worth a canvas of its own when it saves drawing several layers under a
+  // large part of the frame (drawing it costs a whole frame) and something
+  // still moves in front.
   constexpr std::size_t kFewest = 3;
-  if (count < kFewest || count == items_.size()) return;
+  constexpr double kLargeShare = 0.2;
+  if (count < kFewest || count == items_.size() || share_ < kLargeShare) return;
   if (wait_ > 0) {
     --wait_;
     return;
