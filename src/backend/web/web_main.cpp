@@ -28,6 +28,7 @@
 #include "backend/sdl/letterbox.h"
 #include "backend/web/canvas_painter.h"
 #include "backend/web/js_api.h"
+#include "backend/web/resolution.h"
 #include "backend/web/web_audio.h"
 #include "backend/web/web_platform.h"
 #include "backend/web/web_store.h"
@@ -38,6 +39,7 @@ namespace {
 constexpr const char* kResRoot = "/res";
 constexpr const char* kDataDir = "/data";
 constexpr double kMaxStepMs = 100;
+constexpr const char* kResolutionKey = "casino-collection/resolution";
 
 std::optional<std::string> pageValue(const char* name) {
   char* v = casino_page_value(name);
@@ -111,7 +113,16 @@ struct WebApp {
         rt(openStore(), audio, platform, area.w, area.h),
         painter(text, rt.resources) {
     rt.resources.setRoot(kResRoot);
-    if (page.resolution > 0.2 && page.resolution <= 1) resolution = page.resolution;
+    if (page.resolution > 0.2 && page.resolution <= 1) {
+      resolution = page.resolution;
+    } else if (!page.automation) {
+      if (char* kept = casino_storage_get(kResolutionKey)) {
+        resolution = std::clamp(std::atof(kept), backend::web::ResolutionGovernor::kLowest,
+                                backend::web::ResolutionGovernor::kHighest);
+        std::free(kept);
+      }
+    }
+    governor = backend::web::ResolutionGovernor(resolution);
     if (page.clock) rt.clock.set(*page.clock);
     engine::setTextMeasurer(&text);
     // Downloads are checked by their structure; the page decodes them when
@@ -186,28 +197,16 @@ struct WebApp {
     adaptResolution(drew, now);
   }
 
-  // A browser that paints without a GPU may not keep up with a moving
-  // screen at the device's full resolution: when frames drawn one after
-  // another come slower than the display's rate, the canvas gets fewer
-  // pixels (the page scales it up), down to half of them. Tests on virtual
-  // time keep the full resolution.
+  // Tests on virtual time keep the resolution they start with. The share a
+  // visit settles on is where the next one starts, so that its first moving
+  // screen is not slow until the share has dropped again.
   void adaptResolution(bool drew, double now) {
-    constexpr std::size_t kWindow = 6;
-    constexpr double kSlowMs = 22, kFrameMs = 1000.0 / 60, kLowest = 0.5;
     if (automation && !realClock) return;
-    if (drew && drewLast) intervals.push_back(now - drewAt);
-    drewLast = drew;
-    if (drew) drewAt = now;
-    if (intervals.size() < kWindow) return;
-    std::nth_element(intervals.begin(), intervals.begin() + kWindow / 2, intervals.end());
-    const double median = intervals[kWindow / 2];
-    intervals.clear();
-    if (median > kSlowMs && resolution > kLowest) {
-      // The cost goes with the pixels: a screen far too slow drops to its
-      // likely share at once rather than over several windows.
-      const double step = std::clamp(std::sqrt(kFrameMs / median), 0.5, 0.8);
-      resolution = std::max(kLowest, resolution * step);
-      canvasW = 0;  // lays out again at the next frame
+    if (!governor.frame(drew, now)) return;
+    resolution = governor.share();
+    canvasW = 0;  // lays out again at the next frame
+    if (!automation) {
+      casino_storage_set(kResolutionKey, std::to_string(resolution).c_str());
     }
   }
 
@@ -244,10 +243,8 @@ struct WebApp {
 
   bool automation;
   bool realClock = false;
-  double resolution = 1;          // share of the device's pixels the canvas has
-  std::vector<double> intervals;  // ms between frames drawn one after another
-  bool drewLast = false;
-  double drewAt = 0;
+  double resolution = 1;  // share of the device's pixels the canvas has
+  backend::web::ResolutionGovernor governor;
   engine::Resources sounds;
   backend::web::WebAudio audio;
   backend::web::WebPlatform platform;
