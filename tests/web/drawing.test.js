@@ -7,6 +7,47 @@ const test = require('node:test');
 const assert = require('node:assert/strict');
 const {Casino} = require('./harness.js');
 
+// How much the page's canvas now differs from a PNG of the same size: the
+// shares of pixels off by more than 24 and by more than 128 in a channel.
+function differs(c, reference) {
+  return c.page.evaluate(async (reference) => {
+    const img = new Image();
+    img.src = reference;
+    await img.decode();
+    const canvas = document.getElementById('canvas');
+    const ref = document.createElement('canvas');
+    ref.width = canvas.width;
+    ref.height = canvas.height;
+    ref.getContext('2d').drawImage(img, 0, 0);
+    const a = ref.getContext('2d').getImageData(0, 0, ref.width, ref.height).data;
+    const b = canvas.getContext('2d').getImageData(0, 0, ref.width, ref.height).data;
+    let off = 0, far = 0;
+    for (let i = 0; i < a.length; i += 4) {
+      const d = Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2]));
+      if (d > 24) ++off;
+      if (d > 128) ++far;
+    }
+    return {off: off / (a.length / 4), far: far / (a.length / 4), size: [ref.width, ref.height]};
+  }, reference);
+}
+
+const canvasPNG = (c) => c.page.evaluate(() => document.getElementById('canvas').toDataURL('image/png'));
+
+async function openGame(c, n) {
+  for (let i = 0; i < 12; ++i) {
+    const t = (await c.objects()).find((o) => o.name === 'tile' + n);
+    if (t && t.x > 0 && t.x < 480) break;
+    await c.swipe(560, 700, 260, 700);
+    await c.advance(600);
+  }
+  await c.tapObject('tile' + n);
+  await c.advance(2000);
+  if ((await c.objects()).some((o) => o.image === 'ads/close_off.png')) {
+    await c.cmd('tapimage ads/close_off.png');
+    await c.advance(800);
+  }
+}
+
 // Blackjack's cards on their way to the table, on virtual time: the same
 // moment in either way of drawing. Answers the canvas as a PNG and how it
 // was drawn.
@@ -54,29 +95,41 @@ test('a moving screen drawn the faster ways looks as drawn plainly', {timeout: 1
     assert.ok(fast.view.backdropItems > 0, 'the still back is kept');
     assert.ok(fast.view.pictureCopies > 10, `${fast.view.pictureCopies} pictures drawn from copies`);
     // Copies sit on whole device pixels: edges may move by half of one.
-    const diff = await fast.c.page.evaluate(async (reference) => {
-      const img = new Image();
-      img.src = reference;
-      await img.decode();
-      const canvas = document.getElementById('canvas');
-      const ref = document.createElement('canvas');
-      ref.width = canvas.width;
-      ref.height = canvas.height;
-      ref.getContext('2d').drawImage(img, 0, 0);
-      const a = ref.getContext('2d').getImageData(0, 0, ref.width, ref.height).data;
-      const b = canvas.getContext('2d').getImageData(0, 0, ref.width, ref.height).data;
-      let off = 0, far = 0;
-      for (let i = 0; i < a.length; i += 4) {
-        const d = Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2]));
-        if (d > 24) ++off;
-        if (d > 128) ++far;
-      }
-      return {off: off / (a.length / 4), far: far / (a.length / 4), size: [ref.width, ref.height]};
-    }, plain.png);
+    const diff = await differs(fast.c, plain.png);
     console.log(`pixels off by more than 24: ${(100 * diff.off).toFixed(3)}%, by more than 128: ${(100 * diff.far).toFixed(3)}% of ${diff.size}`);
     assert.ok(diff.off < 0.002, `${(100 * diff.off).toFixed(2)}% of the pixels differ`);
     assert.ok(diff.far < 0.0005, `${(100 * diff.far).toFixed(2)}% of the pixels differ far`);
   } finally {
     await fast.c.stop();
+  }
+});
+
+// In real time a frame draws only where it changed, over the last one (and
+// the still back from its own canvas): Keno's draw, stopped, must look as
+// the same moment drawn whole.
+test('a frame drawn where it changed looks as drawn whole', {timeout: 120000}, async () => {
+  const c = await Casino.start();
+  try {
+    await c.open('');
+    await c.advance(1700);
+    await openGame(c, 9);
+    await c.cmd('tapimage Keno/imgkeno/1/quickpick.png');
+    await c.advance(500);
+    await c.page.waitForTimeout(500);  // pictures arrive
+    await c.cmd('clock real');
+    await c.cmd('tapimage Keno/imgkeno/1/start.png');
+    await c.page.waitForTimeout(1500);
+    await c.cmd('clock virtual');  // time stops; the canvas stays as drawn
+    await c.frame();
+    const parts = await canvasPNG(c);
+    const view = await c.cmd('view');  // the next frame is drawn whole
+    assert.ok(view.drawnShare < 0.5, `the last frame drew ${view.drawnShare} of the canvas`);
+    await c.frame();
+    const diff = await differs(c, parts);
+    console.log(`pixels off by more than 24: ${(100 * diff.off).toFixed(3)}%, by more than 128: ${(100 * diff.far).toFixed(3)}% of ${diff.size}`);
+    assert.ok(diff.off < 0.002, `${(100 * diff.off).toFixed(2)}% of the pixels differ`);
+    assert.ok(diff.far < 0.0005, `${(100 * diff.far).toFixed(2)}% of the pixels differ far`);
+  } finally {
+    await c.stop();
   }
 });

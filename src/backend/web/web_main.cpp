@@ -330,7 +330,9 @@ EMSCRIPTEN_KEEPALIVE const char* casino_automation(const char* line) {
   } catch (const std::exception& e) {
     answer = {{"ok", false}, {"error", e.what()}};
   }
-  a.painter.invalidate();
+  // A command may change what the tree does not show (the clock's pace
+  // does not): the next frame is drawn whole.
+  if (cmd != "clock real" && cmd != "clock virtual") a.painter.invalidate();
   a.answer = answer.dump();
   return a.answer.c_str();
 }
