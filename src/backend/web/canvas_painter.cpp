@@ -63,30 +63,23 @@ void hashVisit(Hash& h, const engine::Visit& v) {
 
 }  // namespace
 
-// A picture is asked for at the scale of the moment. One asked for at a
-// larger scale keeps its larger variant (the canvas lost resolution while
-// moving: it is drawn through copies at its new size, where the smaller file
-// would leave it blank for the next frames, the slow ones); at a smaller one
-// it takes the larger variant, and the one it had stands in while that loads.
-CanvasPainter::Picture& CanvasPainter::pictureFor(const std::string& name) {
-  if (handlesVersion_ != resources_.version()) {
-    // A replaced file is read again.
-    for (const auto& [n, p] : handles_) {
-      if (!n.empty() && n.front() == '/') casino_image_forget(resources_.resolve(n).c_str());
+int CanvasPainter::imageFor(const std::string& name) {
+  if (handlesScale_ != resources_.contentScale() || handlesVersion_ != resources_.version()) {
+    // A new scale picks other variants; a replaced file is read again.
+    if (handlesVersion_ != resources_.version()) {
+      for (const auto& [n, h] : handles_) {
+        if (!n.empty() && n.front() == '/') casino_image_forget(resources_.resolve(n).c_str());
+      }
     }
     handles_.clear();
+    handlesScale_ = resources_.contentScale();
     handlesVersion_ = resources_.version();
   }
-  const double scale = resources_.contentScale();
-  auto it = handles_.find(name);
-  if (it != handles_.end() && it->second.scale >= scale) return it->second;
+  if (const auto it = handles_.find(name); it != handles_.end()) return it->second;
   const std::string file = resources_.resolve(name);
   const int handle = file.empty() ? 0 : casino_image_get(file.c_str());
-  if (it == handles_.end()) return handles_.emplace(name, Picture{handle, 0, scale}).first->second;
-  Picture& p = it->second;
-  if (handle != p.handle) p.previous = p.handle, p.handle = handle;
-  p.scale = scale;
-  return p;
+  handles_.emplace(name, handle);
+  return handle;
 }
 
 // Where an object may paint, in canvas pixels: its box through its
@@ -211,7 +204,7 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
                                     ? &static_cast<const engine::Sprite&>(v.obj).currentPath()
                                     : nullptr;
       if (path && !path->empty()) {
-        if (const int image = pictureFor(*path).handle) casino_image_touch(image);
+        if (const int image = imageFor(*path)) casino_image_touch(image);
       }
     }
     Hash h;
@@ -394,26 +387,17 @@ void CanvasPainter::drawOne(const engine::Visit& v) {
 
 void CanvasPainter::drawPicture(const engine::Visit& v, const std::string& name,
                                 const std::optional<engine::Color>& tint) {
-  if (name.empty()) return drawPlaceholder(v);
-  Picture& picture = pictureFor(name);
-  if (picture.handle == 0) return drawPlaceholder(v);
+  const int image = name.empty() ? 0 : imageFor(name);
+  if (image == 0) return drawPlaceholder(v);
   const engine::RectF b = v.obj.localBounds();
   if (b.w <= 0 || b.h <= 0 || v.alpha <= 0) return;
   const engine::Affine& m = v.world;
   const engine::Color c = tint.value_or(engine::Color{1, 1, 1, 1});
-  const auto draw = [&](int image) {
-    return casino_draw_image(image, m.a, m.b, m.c, m.d, m.tx, m.ty, b.x, b.y, b.w, b.h,
-                             v.alpha * c.a, c.r, c.g, c.b, tint ? 1 : 0);
-  };
-  // A picture still on its way shows nothing for a frame or two, or the
-  // variant it replaces.
-  int drawn = draw(picture.handle);
-  if (drawn > 0) {
-    picture.previous = 0;
-  } else if (drawn == 0 && picture.previous) {
-    drawn = draw(picture.previous);
+  // A picture still on its way shows nothing for a frame or two.
+  if (casino_draw_image(image, m.a, m.b, m.c, m.d, m.tx, m.ty, b.x, b.y, b.w, b.h, v.alpha * c.a,
+                        c.r, c.g, c.b, tint ? 1 : 0) < 0) {
+    drawPlaceholder(v);
   }
-  if (drawn < 0) drawPlaceholder(v);
 }
 
 // A missing picture shows as the desktop's magenta and black checker.

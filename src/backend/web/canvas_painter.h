@@ -54,16 +54,12 @@ class CanvasPainter {
   void applyClip(const std::optional<engine::RectF>& clip);
   void updateBackdrop(const engine::DisplayObject& root, const engine::Affine& contentToPixels,
                       int canvasW, int canvasH);
-  struct Picture {
-    int handle = 0;    // the page's picture (0: none)
-    int previous = 0;  // the variant it replaces, drawn while it loads
-    double scale = 0;  // the content scale it was chosen for
-  };
-  Picture& pictureFor(const std::string& name);
+  int imageFor(const std::string& name);
 
   WebText& text_;
   const engine::Resources& resources_;
-  std::unordered_map<std::string, Picture> handles_;  // by resource name
+  std::unordered_map<std::string, int> handles_;  // resource name -> page picture
+  double handlesScale_ = 0;
   std::uint64_t handlesVersion_ = 0;
   double pixelScale_ = 1;
   engine::RectF frame_, clip_;
