@@ -14,10 +14,6 @@ bool motion(ResolutionGovernor& g, double& now, int frames, double ms) {
   return changed;
 }
 
-void stillFor(ResolutionGovernor& g, double& now, int frames) {
-  for (int i = 0; i < frames; ++i) g.frame(false, now += 1000.0 / 60);
-}
-
 }  // namespace
 
 TEST(WebResolution, TwoMissedRefreshesInARowDropAtOnce) {
@@ -46,27 +42,4 @@ TEST(WebResolution, AMildlySlowScreenDropsByItsMedianAndNoLowerThanHalf) {
   EXPECT_NEAR(g.share(), 0.8, 1e-9);
   motion(g, now, 200, 30);
   EXPECT_DOUBLE_EQ(g.share(), ResolutionGovernor::kLowest);
-}
-
-TEST(WebResolution, RisesOnAStillScreenAfterALongCalmAndBacksOffWhenTakenBack) {
-  ResolutionGovernor g(0.5);
-  double now = 0;
-  motion(g, now, 300, 1000.0 / 60);
-  stillFor(g, now, 299);
-  EXPECT_DOUBLE_EQ(g.share(), 0.5);  // not before ten seconds of calm
-  stillFor(g, now, 1);
-  EXPECT_DOUBLE_EQ(g.share(), 0.625);
-  // The next motion is too slow: the share drops and the next rise waits
-  // twice as long.
-  EXPECT_TRUE(motion(g, now, 3, 100));
-  EXPECT_DOUBLE_EQ(g.share(), 0.5);
-  stillFor(g, now, 600);
-  EXPECT_DOUBLE_EQ(g.share(), 0.5);
-  stillFor(g, now, 600);
-  EXPECT_DOUBLE_EQ(g.share(), 0.625);
-  // Moving never raises it: the rise waits for a still screen.
-  motion(g, now, 3000, 1000.0 / 60);
-  EXPECT_DOUBLE_EQ(g.share(), 0.625);
-  stillFor(g, now, 30);
-  EXPECT_DOUBLE_EQ(g.share(), 0.78125);
 }

@@ -11,10 +11,9 @@ namespace backend::web {
 // a GPU may not keep up with a moving screen at full resolution: the share
 // drops when frames drawn one after another come slower than the display's
 // rate (at once when two in a row miss a refresh, else by the median of a
-// few), down to half. After a long while without slow frames it rises a
-// step on a still screen, where drawing it whole again costs a frame nobody
-// sees, so that the look comes back; a rise that the next motion takes back
-// waits twice as long next time.
+// few), down to half. It does not rise again within a visit: drawn at a
+// new size, every picture on screen is decoded and copied again while the
+// old copies are still held, past the page's memory budget.
 class ResolutionGovernor {
  public:
   static constexpr double kLowest = 0.5, kHighest = 1;
@@ -26,32 +25,18 @@ class ResolutionGovernor {
   // One frame of the page at now (ms): whether the canvas was drawn in it.
   // Returns whether the share changed (the canvas is laid out again).
   bool frame(bool drew, double now) {
-    ++frames_;
-    still_ = drew ? 0 : still_ + 1;
     bool changed = false;
     if (drew && drewLast_) changed = interval(now - drewAt_);
     drewLast_ = drew;
     if (drew) drewAt_ = now;
-    if (!changed && share_ < kHighest && frames_ - calmSince_ >= wait_ && still_ >= kStillFrames) {
-      share_ = std::min(kHighest, share_ / kRiseStep);
-      calmSince_ = frames_;
-      trial_ = kTrialIntervals;
-      intervals_.clear();
-      changed = true;
-    }
     return changed;
   }
 
  private:
   static constexpr std::size_t kWindow = 6;
   static constexpr double kSlowMs = 22, kMissedMs = 33, kFrameMs = 1000.0 / 60;
-  static constexpr double kRiseStep = 0.8;
-  static constexpr long kStillFrames = 30, kFirstWait = 600, kLongestWait = 19200;
-  // A drop within this many intervals of motion after a rise undoes it.
-  static constexpr long kTrialIntervals = 60;
 
   bool interval(double ms) {
-    if (trial_ > 0) --trial_;
     if (ms > kMissedMs && lastMs_ > kMissedMs) {
       const double slow = std::min(ms, lastMs_);
       lastMs_ = 0;
@@ -70,9 +55,6 @@ class ResolutionGovernor {
   // The cost goes with the pixels: a screen far too slow drops to its likely
   // share at once rather than over several steps.
   bool slowDown(double ms) {
-    calmSince_ = frames_;
-    if (trial_ > 0) wait_ = std::min(wait_ * 2, kLongestWait);
-    trial_ = 0;
     if (share_ <= kLowest) return false;
     const double step = std::clamp(std::sqrt(kFrameMs / ms), 0.5, 0.8);
     share_ = std::max(kLowest, share_ * step);
@@ -84,7 +66,6 @@ class ResolutionGovernor {
   double lastMs_ = 0;
   bool drewLast_ = false;
   double drewAt_ = 0;
-  long frames_ = 0, still_ = 0, calmSince_ = 0, trial_ = 0, wait_ = kFirstWait;
 };
 
 }  // namespace backend::web
