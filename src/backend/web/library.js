@@ -292,13 +292,17 @@ var LibraryCasino = {
           else if (fit.frame >= CASINO.frame - 90) pending = true;
         });
         if (!copies || pending) return;
-        CASINO.imageBytes -= img.bytes;
-        img.bytes = 0;
-        img.el.close();
-        img.el = null;
-        img.token = null;
-        img.state = 3;  // copies only
+        CASINO.dropOriginal(img, 3);  // copies only
       });
+    },
+    // Lets go of a picture's decoded file; `state` says what is left of it.
+    dropOriginal: function(img, state) {
+      CASINO.imageBytes -= img.bytes;
+      img.bytes = 0;
+      if (img.el) img.el.close();
+      img.el = null;
+      img.token = null;
+      img.state = state;
     },
     // Decoded pictures past the budget go, the least recently drawn first
     // (never one on screen in the last second and a half); they load again
@@ -324,13 +328,8 @@ var LibraryCasino = {
       }).sort(function(a, b) { return a.lastFrame - b.lastFrame; });
       for (var i = 0; i < loaded.length && CASINO.imageBytes > CASINO.imageBudget * 0.75; ++i) {
         var img = loaded[i];
-        CASINO.imageBytes -= img.bytes;
-        img.bytes = 0;
         CASINO.dropFit(img);
-        if (img.el) img.el.close();
-        img.el = null;
-        img.token = null;
-        img.state = 2;  // gone until drawn again
+        CASINO.dropOriginal(img, 2);  // gone until drawn again
         Object.keys(CASINO.tinted).forEach(function(k) {
           if (k.indexOf(img.handle + ':') !== 0) return;
           CASINO.imageBytes -= CASINO.tinted[k].width * CASINO.tinted[k].height * 4;

@@ -111,18 +111,9 @@ struct WebApp {
         area(app::contentAreaFor(page.launch.model, page.launch.pixelWidth,
                                  page.launch.pixelHeight)),
         rt(openStore(), audio, platform, area.w, area.h),
-        painter(text, rt.resources) {
+        painter(text, rt.resources),
+        governor(startingShare(page)) {
     rt.resources.setRoot(kResRoot);
-    if (page.resolution > 0.2 && page.resolution <= 1) {
-      resolution = page.resolution;
-    } else if (!page.automation) {
-      if (char* kept = casino_storage_get(kResolutionKey)) {
-        resolution = std::clamp(std::atof(kept), backend::web::ResolutionGovernor::kLowest,
-                                backend::web::ResolutionGovernor::kHighest);
-        std::free(kept);
-      }
-    }
-    governor = backend::web::ResolutionGovernor(resolution);
     if (page.clock) rt.clock.set(*page.clock);
     engine::setTextMeasurer(&text);
     // Downloads are checked by their structure; the page decodes them when
@@ -160,7 +151,7 @@ struct WebApp {
 
   void relayout() {
     int size[2] = {1, 1};
-    casino_canvas_size(size, resolution);
+    casino_canvas_size(size, governor.share());
     // A sideways table reads upright on a landscape screen; on a portrait
     // one it stays as composed, for the player to turn the phone.
     const bool turn = rt.sideways && size[0] > size[1];
@@ -203,11 +194,23 @@ struct WebApp {
   void adaptResolution(bool drew, double now) {
     if (automation && !realClock) return;
     if (!governor.frame(drew, now)) return;
-    resolution = governor.share();
     canvasW = 0;  // lays out again at the next frame
     if (!automation) {
-      casino_storage_set(kResolutionKey, std::to_string(resolution).c_str());
+      casino_storage_set(kResolutionKey, std::to_string(governor.share()).c_str());
     }
+  }
+
+  // The page's ?resolution, else where the last visit settled.
+  static double startingShare(const Page& page) {
+    if (page.resolution > 0.2 && page.resolution <= 1) return page.resolution;
+    double share = backend::web::ResolutionGovernor::kHighest;
+    if (page.automation) return share;
+    if (char* kept = casino_storage_get(kResolutionKey)) {
+      share = std::clamp(std::atof(kept), backend::web::ResolutionGovernor::kLowest,
+                         backend::web::ResolutionGovernor::kHighest);
+      std::free(kept);
+    }
+    return share;
   }
 
   // One pointer drives the touch the stage follows; others are ignored until
@@ -243,8 +246,6 @@ struct WebApp {
 
   bool automation;
   bool realClock = false;
-  double resolution = 1;  // share of the device's pixels the canvas has
-  backend::web::ResolutionGovernor governor;
   engine::Resources sounds;
   backend::web::WebAudio audio;
   backend::web::WebPlatform platform;
@@ -252,6 +253,8 @@ struct WebApp {
   backend::web::WebText text;
   engine::Runtime rt;
   backend::web::CanvasPainter painter;
+  // The canvas's share of the device's pixels.
+  backend::web::ResolutionGovernor governor;
   std::unique_ptr<app::App> application;
   std::unique_ptr<backend::headless::Automation> driver;
   std::size_t urlsSeen = 0;
@@ -317,7 +320,7 @@ EMSCRIPTEN_KEEPALIVE const char* casino_automation(const char* line) {
                 {"drawnShare", a.painter.lastDrawnShare()},
                 {"backdropItems", a.painter.backdropItems()},
                 {"pictureCopies", casino_picture_copies()},
-                {"resolution", a.resolution}};
+                {"resolution", a.governor.share()}};
     } else if (!a.automation && cmd != "scene") {
       answer = {{"ok", false}, {"error", "not in automation mode"}};
     } else if (cmd == "clock real" || cmd == "clock virtual") {
