@@ -4,14 +4,31 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace assets {
 
+namespace {
+
+// The table's lines, read once for all the pages that quote it.
+const std::vector<std::string>& tableLines() {
+  static const std::vector<std::string> lines = [] {
+    std::vector<std::string> out;
+    std::ifstream file(CASINO_RETURNS_FILE);
+    for (std::string line; std::getline(file, line);) {
+      if (!line.empty() && line[0] != '#') out.push_back(line);
+    }
+    return out;
+  }();
+  return lines;
+}
+
+}  // namespace
+
 std::vector<HouseFigure> houseFigures(std::string_view game) {
-  std::ifstream file(CASINO_RETURNS_FILE);
   std::vector<HouseFigure> figures;
-  for (std::string line; std::getline(file, line);) {
-    if (line.empty() || line[0] == '#') continue;
+  for (const std::string& line : tableLines()) {
     std::istringstream fields(line);
     std::string name, bet, rtp, hit;
     if (!std::getline(fields, name, '\t') || name != game) continue;
