@@ -47,17 +47,19 @@ async function scenePoll(c) {
 
 // Frames the page shows in ms of real time: animation frames, and the
 // frames the app drew on the canvas.
-async function frameRate(c, ms) {
+// With untilScene, the frames stop early once that screen shows.
+async function frameRate(c, ms, untilScene) {
   const drawn0 = (await c.cmd('view')).framesDrawn;
-  const frames = await c.page.evaluate((span) => new Promise((resolve) => {
+  const frames = await c.page.evaluate(([span, until]) => new Promise((resolve) => {
     const times = [];
     const t0 = performance.now();
+    const scene = () => JSON.parse(Module.ccall('casino_automation', 'string', ['string'], ['scene'])).scene;
     const tick = (t) => {
       times.push(t);
-      if (t - t0 < span) requestAnimationFrame(tick); else resolve(times);
+      if (t - t0 < span && !(until && scene() === until)) requestAnimationFrame(tick); else resolve(times);
     };
     requestAnimationFrame(tick);
-  }), ms);
+  }), [ms, untilScene]);
   const after = await c.cmd('view');
   const drawn = after.framesDrawn - drawn0;
   const span = (frames[frames.length - 1] - frames[0]) / 1000;
@@ -65,7 +67,10 @@ async function frameRate(c, ms) {
   const at = (q) => gaps[Math.min(gaps.length - 1, Math.floor(gaps.length * q))];
   return {fps: (frames.length - 1) / span, medianFps: 1000 / at(0.5), p5Fps: 1000 / at(0.95),
           drawnPerSecond: drawn / span, worstFrameMs: gaps[gaps.length - 1],
-          resolution: after.resolution, backItems: after.backdropItems, copies: after.pictureCopies};
+          resolution: after.resolution, backItems: after.backdropItems, copies: after.pictureCopies,
+          // GAPS=1: the frames longer than two refreshes, in order (ms from the start: length).
+          ...(process.env.GAPS ? {slow: frames.slice(1).map((t, i) => [Math.round(frames[i] - frames[0]), Math.round(t - frames[i])])
+                                       .filter(([, g]) => g > 34).map(([a, g]) => a + ':' + g).join(' ')} : {})};
 }
 
 // PROFILE=<measure> adds where the page's main thread spent that time, by
@@ -147,6 +152,29 @@ async function goHome(c) {
   if ((await c.scene()) !== 'homescreen') throw new Error('not home but in ' + (await c.scene()));
 }
 
+// The strip of tiles in motion: a finger drags it for 0.6 s, one move an
+// animation frame as a phone's screen sends them, and lets it coast.
+async function scrollStrip(c) {
+  const from = await c.toPage(600, 700), to = await c.toPage(80, 700);
+  return profiled(c, 'homeScrolling', async () => {
+    const during = frameRate(c, 2000);
+    await c.page.evaluate(([a, b]) => new Promise((resolve) => {
+      const canvas = document.getElementById('canvas');
+      const send = (type, x) => canvas.dispatchEvent(new PointerEvent(type, {
+        pointerId: 7, pointerType: 'touch', isPrimary: true, clientX: x, clientY: a.y, bubbles: true}));
+      const t0 = performance.now();
+      send('pointerdown', a.x);
+      const move = (t) => {
+        const k = Math.min(1, (t - t0) / 600);
+        send('pointermove', a.x + (b.x - a.x) * k);
+        if (k < 1) requestAnimationFrame(move); else { send('pointerup', b.x); resolve(); }
+      };
+      requestAnimationFrame(move);
+    }), [from, to]);
+    return during;
+  });
+}
+
 // The moving screens: how to get each going from its game's first screen.
 const SCREENS = [
   {name: 'rouletteWheel', game: 4, ms: 4000,
@@ -203,38 +231,25 @@ const SCREENS = [
   report.firstVisit.requests = transferred.length;
   await c.stop();
 
-  // Frame rate and memory, the CPU slowed four times.
-  c = await Casino.start();
-  await c.open(process.argv[2] ? 'resolution=' + process.argv[2] : '');
-  await c.advance(1700);
-  const cdp = await c.cdp();
+  // Frame rate and memory, the CPU slowed four times. A slow phone is slow
+  // from the start: the splash and the home screen's arrival run on real
+  // time, as on a first visit, and the canvas's share settles there.
   const rate = Number(process.env.THROTTLE || 4);  // THROTTLE=1 for an unslowed reference
+  const query = process.argv[2] ? 'resolution=' + process.argv[2] : '';
+  c = await Casino.start();
+  await c.open(query);
+  const cdp = await c.cdp();
   await cdp.send('Emulation.setCPUThrottlingRate', {rate});
   await cdp.send('Performance.enable');
   await c.cmd('clock real');
   report.throttled4x = {rate};
+  // The splash stands still (the share is measured there); then the home
+  // screen slides in for half a second.
+  report.throttled4x.splash = await frameRate(c, 3000, 'homescreen');
+  report.throttled4x.homeArrival = await profiled(c, 'homeArrival', () => frameRate(c, 500));
+  if ((await c.scene()) !== 'homescreen') throw new Error('not home after the splash but in ' + (await c.scene()));
   report.throttled4x.homeStill = await frameRate(c, 2000);
-  // The strip of tiles in motion: a finger drags it for 0.6 s, one move an
-  // animation frame as a phone's screen sends them, and lets it coast.
-  const from = await c.toPage(600, 700), to = await c.toPage(80, 700);
-  const profiling = process.env.PROFILE === 'homeScrolling';
-  if (profiling) await profileStart(c);
-  const during = frameRate(c, 2000);
-  await c.page.evaluate(([a, b]) => new Promise((resolve) => {
-    const canvas = document.getElementById('canvas');
-    const send = (type, x) => canvas.dispatchEvent(new PointerEvent(type, {
-      pointerId: 7, pointerType: 'touch', isPrimary: true, clientX: x, clientY: a.y, bubbles: true}));
-    const t0 = performance.now();
-    send('pointerdown', a.x);
-    const move = (t) => {
-      const k = Math.min(1, (t - t0) / 600);
-      send('pointermove', a.x + (b.x - a.x) * k);
-      if (k < 1) requestAnimationFrame(move); else { send('pointerup', b.x); resolve(); }
-    };
-    requestAnimationFrame(move);
-  }), [from, to]);
-  report.throttled4x.homeScrolling = await during;
-  if (profiling) report.profiles.homeScrolling = await profileEnd(c);
+  report.throttled4x.homeScrolling = await scrollStrip(c);
   await c.cmd('clock virtual');
   await c.page.waitForTimeout(500);
   for (let i = 0; i < 12; ++i) {
@@ -286,6 +301,16 @@ const SCREENS = [
     decodedPictures: await c.page.evaluate(() => Module.casinoPictureBytes() / 1048576),
   };
   await cdp.send('Emulation.setCPUThrottlingRate', {rate: 1});
+  await c.stop();
+
+  // A phone that slows down during a visit (heat): started at full speed,
+  // slowed on the home screen, the share drops during the first scroll.
+  c = await Casino.start();
+  await c.open(query);
+  await c.advance(1700);
+  await (await c.cdp()).send('Emulation.setCPUThrottlingRate', {rate});
+  await c.cmd('clock real');
+  report.slowedDuringVisit = {homeScrolling: await scrollStrip(c)};
   await c.stop();
   console.log(JSON.stringify(report, (k, v) => (typeof v === 'number' ? Math.round(v * 100) / 100 : v), 2));
 })().catch((e) => {

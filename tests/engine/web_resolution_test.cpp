@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "backend/web/resolution.h"
 
 using backend::web::ResolutionGovernor;
@@ -42,4 +44,39 @@ TEST(WebResolution, AMildlySlowScreenDropsByItsMedianAndNoLowerThanHalf) {
   EXPECT_NEAR(g.share(), 0.8, 1e-9);
   motion(g, now, 200, 30);
   EXPECT_DOUBLE_EQ(g.share(), ResolutionGovernor::kLowest);
+}
+
+// Measures of the whole canvas drawn once (ms), three at each size: the
+// fastest of each three counts, a moving screen costs about twice it.
+TEST(WebResolution, TheSplashsMeasuresSetTheShareBeforeAnythingMoves) {
+  struct Case {
+    const char* browser;
+    std::vector<double> probes;
+    double share;
+    int measures;  // taken before probing() ends
+  };
+  const std::vector<Case> cases = {
+      {"fast enough", {17, 8.3, 8.5}, 1, 3},
+      {"stalling while it loads", {250, 9, 120}, 1, 3},
+      {"twice too slow", {35, 17.8, 18, 16.4, 8.4, 8.6}, 0.684, 6},
+      {"four times too slow", {74, 41, 37}, 0.5, 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.browser);
+    ResolutionGovernor g;
+    int taken = 0;
+    for (const double ms : c.probes) {
+      ASSERT_TRUE(g.probing());
+      g.probe(ms);
+      ++taken;
+    }
+    EXPECT_FALSE(g.probing());
+    EXPECT_EQ(taken, c.measures);
+    EXPECT_NEAR(g.share(), c.share, 0.001);
+  }
+}
+
+TEST(WebResolution, AShareAlreadyAtItsLowestIsNotMeasured) {
+  ResolutionGovernor g(ResolutionGovernor::kLowest);
+  EXPECT_FALSE(g.probing());
 }

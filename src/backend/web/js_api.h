@@ -18,6 +18,10 @@ void casino_backdrop_draw() noexcept;
 void casino_backdrop_drop() noexcept;
 // How many pictures are drawn from copies at their drawn size.
 int casino_picture_copies() noexcept;
+// The ms the browser takes to draw a canvas of w x h whole from a scaled
+// picture (off the page); _end lets go of what the measure needs.
+double casino_raster_probe(int w, int h) noexcept;
+void casino_raster_probe_end() noexcept;
 void casino_canvas_size(int* out, double share) noexcept;
 double casino_pixel_ratio() noexcept;
 

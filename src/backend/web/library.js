@@ -432,6 +432,36 @@ var LibraryCasino = {
     CASINO.backBitmap = null;
   },
 
+  // A picture at 0.6 of the size, drawn up to the whole canvas; reading a
+  // pixel back makes the browser draw it now rather than at the frame's end.
+  casino_raster_probe__deps: ['$CASINO'],
+  casino_raster_probe: function(w, h) {
+    if (typeof OffscreenCanvas === 'undefined') return 0;
+    var p = CASINO.probe;
+    if (!p || p.w !== w || p.h !== h) {
+      CASINO.probe = p = {w: w, h: h};
+      var src = new OffscreenCanvas(Math.ceil(w * 0.6), Math.ceil(h * 0.6)), s = src.getContext('2d');
+      var grad = s.createLinearGradient(0, 0, src.width, src.height);
+      grad.addColorStop(0, '#2a0845');
+      grad.addColorStop(1, '#d4af37');
+      s.fillStyle = grad;
+      s.fillRect(0, 0, src.width, src.height);
+      p.src = src.transferToImageBitmap();
+      p.ctx = new OffscreenCanvas(w, h).getContext('2d', {alpha: false, willReadFrequently: false});
+      p.ctx.imageSmoothingQuality = 'low';
+    }
+    var t0 = performance.now();
+    p.ctx.drawImage(p.src, 0, 0, w, h);
+    p.ctx.getImageData(0, 0, 1, 1);
+    return performance.now() - t0;
+  },
+
+  casino_raster_probe_end__deps: ['$CASINO'],
+  casino_raster_probe_end: function() {
+    if (CASINO.probe && CASINO.probe.src) CASINO.probe.src.close();
+    CASINO.probe = null;
+  },
+
   casino_picture_copies__deps: ['$CASINO'],
   casino_picture_copies: function() {
     return CASINO.images.filter(function(img) { return img && CASINO.anyFit(img); }).length;

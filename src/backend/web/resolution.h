@@ -11,7 +11,8 @@ namespace backend::web {
 // a GPU may not keep up with a moving screen at full resolution: the share
 // drops when frames drawn one after another come slower than the display's
 // rate (at once when two in a row miss a refresh, else by the median of a
-// few), down to half. It does not rise again within a visit: drawn at a
+// few), down to half, or before anything moves when a measure of the
+// browser's drawing finds it too slow. It does not rise again within a visit: drawn at a
 // new size, every picture on screen is decoded and copied again while the
 // old copies are still held, past the page's memory budget.
 class ResolutionGovernor {
@@ -32,8 +33,30 @@ class ResolutionGovernor {
     return changed;
   }
 
+  // Before the first screen that moves: whether a measure of this browser's
+  // drawing is still wanted.
+  bool probing() const { return probes_ < kProbes && share_ > kLowest; }
+
+  // One measure: the ms the browser took to draw the whole canvas once from
+  // a scaled picture. A moving screen costs about twice that (its pictures
+  // are drawn scaled or in layers). The page stalls now and then in its
+  // first seconds, which says nothing of its drawing: the fastest of a few
+  // measures counts. Returns whether the share changed (then the canvas is
+  // measured again at the new size).
+  bool probe(double ms) {
+    fastest_ = probes_ % kPerSize == 0 ? ms : std::min(fastest_, ms);
+    if (++probes_ % kPerSize != 0) return false;
+    const double moving = 2 * fastest_;
+    if (moving <= kSlowMs || !slowDown(moving)) {
+      probes_ = kProbes;
+      return false;
+    }
+    return true;
+  }
+
  private:
   static constexpr std::size_t kWindow = 6;
+  static constexpr int kPerSize = 3, kProbes = 4 * kPerSize;
   static constexpr double kSlowMs = 22, kMissedMs = 33, kFrameMs = 1000.0 / 60;
 
   bool interval(double ms) {
@@ -65,6 +88,8 @@ class ResolutionGovernor {
   std::vector<double> intervals_;  // ms between frames drawn one after another
   double lastMs_ = 0;
   bool drewLast_ = false;
+  int probes_ = 0;
+  double fastest_ = 0;
   double drewAt_ = 0;
 };
 

@@ -191,9 +191,26 @@ struct WebApp {
   // Tests on virtual time keep the resolution they start with. The share a
   // visit settles on is where the next one starts, so that its first moving
   // screen is not slow until the share has dropped again.
+  //
+  // The splash stands still for a second, before any screen moves: the
+  // browser's drawing is measured there, off the page's canvas, so that the
+  // share has settled before the home screen slides in. Frames until then
+  // do not count: the page is still loading, and its stalls say nothing of
+  // how fast it draws.
   void adaptResolution(bool drew, double now) {
     if (automation && !realClock) return;
-    if (!governor.frame(drew, now)) return;
+    const std::string scene = rt.scenes.currentName();
+    if (scene.empty() || scene == "splash") {
+      if (scene.empty() || rt.scenes.transitioning() || !governor.probing()) return;
+      probeHeld = true;
+      const double ms = casino_raster_probe(canvasW, canvasH);
+      const bool changed = governor.probe(ms);
+      if (!changed) return;
+    } else {
+      if (probeHeld) casino_raster_probe_end();
+      probeHeld = false;
+      if (!governor.frame(drew, now)) return;
+    }
     canvasW = 0;  // lays out again at the next frame
     if (!automation) {
       casino_storage_set(kResolutionKey, std::to_string(governor.share()).c_str());
@@ -258,6 +275,7 @@ struct WebApp {
   std::unique_ptr<app::App> application;
   std::unique_ptr<backend::headless::Automation> driver;
   std::size_t urlsSeen = 0;
+  bool probeHeld = false;  // the page holds the measure's canvases
   backend::sdl::Letterbox box;
   int canvasW = 0, canvasH = 0;
   bool turned = false;
