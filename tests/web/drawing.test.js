@@ -133,3 +133,34 @@ test('a frame drawn where it changed looks as drawn whole', {timeout: 120000}, a
     await c.stop();
   }
 });
+
+// Pictures that arrive after their screen was first drawn are drawn in
+// where they show, over what was there: the screen must look as drawn whole.
+test('pictures arriving late are drawn in where they show', {timeout: 120000}, async () => {
+  const c = await Casino.start();
+  try {
+    await c.open('');
+    await c.advance(1700);
+    // One of the game's buttons comes late, as over a slow network.
+    await c.page.evaluate(() => {
+      const get = window.fetch;
+      window.fetch = (url, ...rest) => (/Bingo\/bingoimages\/5(%40|\.)/.test(String(url))
+        ? new Promise((r) => setTimeout(r, 2000)).then(() => get(url, ...rest)) : get(url, ...rest));
+    });
+    await c.tapObject('tile1');
+    await c.advance(1000);  // the game's screen drawn without that button
+    await c.page.waitForTimeout(400);  // the other pictures' copies are made
+    const opened = await c.cmd('view');  // the next frame is drawn whole, from them
+    await c.page.waitForTimeout(2500);  // the button arrives; no command redraws
+    const parts = await canvasPNG(c);
+    const view = await c.cmd('view');
+    assert.ok(view.framesDrawn > opened.framesDrawn + 1, 'the button was drawn in when it came');
+    assert.ok(view.drawnShare < 0.05, `the last frame drew ${view.drawnShare} of the canvas`);
+    await c.frame();
+    const diff = await differs(c, parts);
+    console.log(`pixels off by more than 24: ${(100 * diff.off).toFixed(3)}%, by more than 128: ${(100 * diff.far).toFixed(3)}% of ${diff.size}`);
+    assert.ok(diff.off < 0.002, `${(100 * diff.off).toFixed(2)}% of the pixels differ`);
+  } finally {
+    await c.stop();
+  }
+});

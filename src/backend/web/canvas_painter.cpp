@@ -180,9 +180,17 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
   Hash setup;
   setup.num(canvasW), setup.num(canvasH), setup.num(frame.x), setup.num(frame.y);
   setup.num(frame.w), setup.num(frame.h), setup.num(pixelScale_);
-  setup.num(casino_image_generation()), setup.num(resources_.contentScale());
+  setup.num(resources_.contentScale());
   setup.num(static_cast<double>(resources_.version()));
-  if (setup.h != setup_) {
+  // Pictures that were on their way arrived: what showed without them is
+  // drawn again, not the whole canvas (unless the back holds one of them).
+  const int generation = casino_image_generation();
+  const bool arrived = generation != generation_;
+  generation_ = generation;
+  const bool backMissed =
+      arrived && std::any_of(backKeys_.begin(), backKeys_.end(),
+                             [this](std::uint64_t k) { return missed_.count(k) != 0; });
+  if (setup.h != setup_ || backMissed) {
     whole_ = true;
     if (!backKeys_.empty()) casino_backdrop_drop();
     backKeys_.clear();
@@ -213,6 +221,12 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
     items_.push_back(item);
   });
   dirty_ = whole_ ? std::vector<engine::RectF>{frame_} : changedAreas();
+  if (arrived && !whole_) {
+    for (const Item& item : items_) {
+      if (missed_.count(item.key) != 0) addArea(dirty_, item.box);
+    }
+  }
+  if (arrived || whole_) missed_.clear();  // the items drawn again say anew
   if (dirty_.empty()) return false;
   double area = 0;
   for (auto& r : dirty_) {
@@ -242,6 +256,7 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
     const engine::RectF box = boxOf(v);
     // The same items in the same order as the first walk.
     if (box.w <= 0 || box.h <= 0 || !overlaps(box, frame_)) return;
+    drawing_ = items_[index].key;
     if (inBack_[index++]) return;
     for (const auto& r : dirty_) {
       if (overlaps(box, r)) return drawOne(v);
@@ -329,6 +344,7 @@ void CanvasPainter::updateBackdrop(const engine::DisplayObject& root,
   engine::walkVisible(root, contentToPixels, [this, &back, &index](const engine::Visit& v) {
     const engine::RectF box = boxOf(v);
     if (box.w <= 0 || box.h <= 0 || !overlaps(box, frame_)) return;
+    drawing_ = items_[index].key;
     if (back[index++]) drawOne(v);
   });
   casino_backdrop_end();
@@ -394,10 +410,10 @@ void CanvasPainter::drawPicture(const engine::Visit& v, const std::string& name,
   const engine::Affine& m = v.world;
   const engine::Color c = tint.value_or(engine::Color{1, 1, 1, 1});
   // A picture still on its way shows nothing for a frame or two.
-  if (casino_draw_image(image, m.a, m.b, m.c, m.d, m.tx, m.ty, b.x, b.y, b.w, b.h, v.alpha * c.a,
-                        c.r, c.g, c.b, tint ? 1 : 0) < 0) {
-    drawPlaceholder(v);
-  }
+  const int drawn = casino_draw_image(image, m.a, m.b, m.c, m.d, m.tx, m.ty, b.x, b.y, b.w, b.h,
+                                      v.alpha * c.a, c.r, c.g, c.b, tint ? 1 : 0);
+  if (drawn < 0) drawPlaceholder(v);
+  if (drawn == 0) missed_.insert(drawing_);
 }
 
 // A missing picture shows as the desktop's magenta and black checker.

@@ -77,6 +77,11 @@ class CanvasPainter {
   std::size_t backAge_ = 0;                        // frames the back has served
   std::size_t wait_ = 0;                           // frames before the next back may be drawn
   std::unordered_set<std::uint64_t> earlierKeys_;  // the items of the frame before the last
+  // The items drawn without their picture (still on its way), and the count
+  // of arrivals the page had reported at the last frame.
+  std::unordered_set<std::uint64_t> missed_;
+  std::uint64_t drawing_ = 0;
+  int generation_ = 0;
 };
 
 }  // namespace backend::web
