@@ -9,12 +9,13 @@ namespace backend::web {
 
 // The canvas's share of the device's pixels. A browser that paints without
 // a GPU may not keep up with a moving screen at full resolution: the share
-// drops when frames drawn one after another come slower than the display's
-// rate (at once when two in a row miss a refresh, else by the median of a
-// few), down to half, or before anything moves when a measure of the
-// browser's drawing finds it too slow. It does not rise again within a visit: drawn at a
-// new size, every picture on screen is decoded and copied again while the
-// old copies are still held, past the page's memory budget.
+// drops, down to half, when a measure of the browser's drawing taken before
+// anything moves finds it too slow, or later when frames drawn one after
+// another come slower than the display's rate (at once when two in a row
+// miss a refresh, else by the median of a few). It does not rise again
+// within a visit: drawn at a new size, every picture on screen is decoded
+// and copied again while the old copies are still held, past the page's
+// memory budget.
 class ResolutionGovernor {
  public:
   static constexpr double kLowest = 0.5, kHighest = 1;
