@@ -190,6 +190,10 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
   const bool backMissed =
       arrived && std::any_of(backKeys_.begin(), backKeys_.end(),
                              [this](std::uint64_t k) { return missed_.count(k) != 0; });
+  // At a new size the pictures' copies come over the next frames: a back
+  // drawn before them would be drawn from the originals, scaled.
+  constexpr std::size_t kCopiesComing = 4;
+  if (setup.h != setup_) wait_ = std::max(wait_, kCopiesComing);
   if (setup.h != setup_ || backMissed) {
     whole_ = true;
     if (!backKeys_.empty()) casino_backdrop_drop();

@@ -243,7 +243,10 @@ var LibraryCasino = {
       }
       if (fit.frame !== CASINO.frame) ++fit.seen;
       fit.frame = CASINO.frame;
-      if (fit.seen < 1 || fit.asked) return null;
+      // Just after the canvas changed size every picture wants a new copy
+      // at once: drawn scaled meanwhile, each costs a frame's time.
+      var resized = CASINO.frame - CASINO.resizedAt < 3;
+      if ((fit.seen < 1 && !resized) || fit.asked) return null;
       // Without the original, a larger copy makes the smaller one (the
       // canvas lost resolution); a larger size waits for the original.
       var larger = img.el ? null : CASINO.anyFit(img);
@@ -311,6 +314,7 @@ var LibraryCasino = {
     imageBudget: 16 * 1048576,
     imageBytes: 0,
     frame: 0,
+    resizedAt: -1e9,
     evict: function() {
       // Copies at a size not drawn for a while (a resolution left behind) go.
       CASINO.images.forEach(function(img) {
@@ -364,6 +368,7 @@ var LibraryCasino = {
     if (c.width !== width || c.height !== height) {
       c.width = width;
       c.height = height;
+      CASINO.resizedAt = CASINO.frame;
     }
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.globalAlpha = 1;
