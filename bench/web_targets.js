@@ -273,7 +273,9 @@ const SCREENS = [
   await c.cmd('clock virtual');
   await c.advance(4000);
   await goHome(c);
-  for (const screen of SCREENS) {
+  // ONLY=kenoDraw,crapsDice: just those moving screens.
+  const only = process.env.ONLY ? process.env.ONLY.split(',') : null;
+  for (const screen of SCREENS.filter((s) => !only || only.includes(s.name))) {
     try {
       await openGame(c, screen.game);
       await screen.ready(c);
@@ -284,6 +286,9 @@ const SCREENS = [
       await c.page.waitForTimeout(3000);
       const mb = rendererMB();
       if (mb.proportional > peak.proportional) peak = mb;
+      report.throttled4x[screen.name].memoryMB = {
+        proportional: mb.proportional,
+        pictures: await c.page.evaluate(() => Module.casinoPictureBytes() / 1048576)};
       await c.cmd('clock virtual');
       await goHome(c);
     } catch (e) {

@@ -80,3 +80,15 @@ TEST(WebResolution, AShareAlreadyAtItsLowestIsNotMeasured) {
   ResolutionGovernor g(ResolutionGovernor::kLowest);
   EXPECT_FALSE(g.probing());
 }
+
+TEST(WebResolution, AtMostTwoDevicePixelsGoToACssPixel) {
+  const struct {
+    double ratio, start, share;
+  } cases[] = {
+      {1, 1, 1}, {2, 1, 1}, {3, 1, 2.0 / 3}, {3, 0.6, 0.6}, {3, 0.2, 0.2}, {5, 1, 0.5}, {0, 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "ratio " << c.ratio << ", start " << c.start);
+    EXPECT_NEAR(ResolutionGovernor(c.start, c.ratio).share(), c.share, 1e-9);
+  }
+}

@@ -94,10 +94,13 @@ test('a moving screen drawn the faster ways looks as drawn plainly', {timeout: 1
   try {
     assert.ok(fast.view.backdropItems > 0, 'the still back is kept');
     assert.ok(fast.view.pictureCopies > 10, `${fast.view.pictureCopies} pictures drawn from copies`);
-    // Copies sit on whole device pixels: edges may move by half of one.
+    // Copies sit on whole device pixels: edges may move by half of one,
+    // which at two device pixels to a CSS pixel touches a few in a hundred
+    // (where the layout falls between pixels); a picture missing or wrong
+    // shows as pixels far off.
     const diff = await differs(fast.c, plain.png);
     console.log(`pixels off by more than 24: ${(100 * diff.off).toFixed(3)}%, by more than 128: ${(100 * diff.far).toFixed(3)}% of ${diff.size}`);
-    assert.ok(diff.off < 0.002, `${(100 * diff.off).toFixed(2)}% of the pixels differ`);
+    assert.ok(diff.off < 0.03, `${(100 * diff.off).toFixed(2)}% of the pixels differ`);
     assert.ok(diff.far < 0.0005, `${(100 * diff.far).toFixed(2)}% of the pixels differ far`);
   } finally {
     await fast.c.stop();

@@ -24,6 +24,7 @@ double casino_raster_probe(int w, int h) noexcept;
 void casino_raster_probe_end() noexcept;
 void casino_canvas_size(int* out, double share) noexcept;
 double casino_pixel_ratio() noexcept;
+double casino_device_ratio() noexcept;  // device pixels to a CSS pixel
 
 int casino_image_get(const char* path) noexcept;
 void casino_image_forget(const char* path) noexcept;

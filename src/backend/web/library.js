@@ -357,14 +357,15 @@ var LibraryCasino = {
   // Counts the app's frames, drawn or not.
   casino_frame_tick__deps: ['$CASINO'],
   casino_frame_tick: function() {
-    return ++CASINO.frame;
+    // A still screen draws nothing, and still lets go of what it no longer shows.
+    if (++CASINO.frame % 60 === 0) CASINO.evict();
+    return CASINO.frame;
   },
 
   casino_canvas_begin__deps: ['$CASINO'],
   casino_canvas_begin: function(width, height, whole, areas, count) {
     var c = CASINO.canvas, ctx = CASINO.ctx;
     if (!ctx) return 0;
-    if (CASINO.frame % 60 === 0) CASINO.evict();
     if (c.width !== width || c.height !== height) {
       c.width = width;
       c.height = height;
@@ -437,8 +438,10 @@ var LibraryCasino = {
     CASINO.backBitmap = null;
   },
 
-  // A picture at 0.6 of the size, drawn up to the whole canvas; reading a
-  // pixel back makes the browser draw it now rather than at the frame's end.
+  // A picture at 0.6 of the size, drawn up to the whole canvas; reading one
+  // pixel back makes the browser draw it now rather than at the frame's end
+  // (taking a bitmap or a copy of the canvas instead costs a new buffer of
+  // its size, which would be measured too).
   casino_raster_probe__deps: ['$CASINO'],
   casino_raster_probe: function(w, h) {
     if (typeof OffscreenCanvas === 'undefined') return 0;
@@ -452,7 +455,7 @@ var LibraryCasino = {
       s.fillStyle = grad;
       s.fillRect(0, 0, src.width, src.height);
       p.src = src.transferToImageBitmap();
-      p.ctx = new OffscreenCanvas(w, h).getContext('2d', {alpha: false, willReadFrequently: false});
+      p.ctx = new OffscreenCanvas(w, h).getContext('2d', {alpha: false});
       p.ctx.imageSmoothingQuality = 'low';
     }
     var t0 = performance.now();
@@ -498,6 +501,10 @@ var LibraryCasino = {
     var w = el ? el.clientWidth : window.innerWidth, h = el ? el.clientHeight : window.innerHeight;
     HEAP32[out >> 2] = Math.max(1, Math.round(w * dpr));
     HEAP32[(out >> 2) + 1] = Math.max(1, Math.round(h * dpr));
+  },
+
+  casino_device_ratio: function() {
+    return window.devicePixelRatio || 1;
   },
 
   casino_pixel_ratio: function() {

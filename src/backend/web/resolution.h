@@ -7,20 +7,26 @@
 
 namespace backend::web {
 
-// The canvas's share of the device's pixels. A browser that paints without
-// a GPU may not keep up with a moving screen at full resolution: the share
-// drops, down to half, when a measure of the browser's drawing taken before
-// anything moves finds it too slow, or later when frames drawn one after
-// another come slower than the display's rate (at once when two in a row
-// miss a refresh, else by the median of a few). It does not rise again
-// within a visit: drawn at a new size, every picture on screen is decoded
-// and copied again while the old copies are still held, past the page's
-// memory budget.
+// The canvas's share of the device's pixels. At most two device pixels go
+// to a CSS pixel: a denser canvas looks no sharper on a phone and holds
+// twice the memory in its buffers and pictures. A browser that paints
+// without a GPU may not keep up with a moving screen at full resolution:
+// the share drops, down to half, when a measure of the browser's drawing
+// taken before anything moves finds it too slow, or later when frames drawn
+// one after another come slower than the display's rate (at once when two
+// in a row miss a refresh, else by the median of a few). It does not rise
+// again within a visit: drawn at a new size, every picture on screen is
+// decoded and copied again while the old copies are still held, past the
+// page's memory budget.
 class ResolutionGovernor {
  public:
-  static constexpr double kLowest = 0.5, kHighest = 1;
+  static constexpr double kLowest = 0.5, kHighest = 1, kDensest = 2;
 
-  explicit ResolutionGovernor(double start = kHighest) : share_(std::min(start, kHighest)) {}
+  // devicePixelRatio: the device's pixels to a CSS pixel.
+  explicit ResolutionGovernor(double start = kHighest, double devicePixelRatio = 1)
+      : highest_(devicePixelRatio > 0 ? std::clamp(kDensest / devicePixelRatio, kLowest, kHighest)
+                                      : kHighest),
+        share_(std::min(start, highest_)) {}
 
   double share() const { return share_; }
 
@@ -85,6 +91,7 @@ class ResolutionGovernor {
     return true;
   }
 
+  double highest_;
   double share_;
   std::vector<double> intervals_;  // ms between frames drawn one after another
   double lastMs_ = 0;

@@ -112,7 +112,7 @@ struct WebApp {
                                  page.launch.pixelHeight)),
         rt(openStore(), audio, platform, area.w, area.h),
         painter(text, rt.resources),
-        governor(startingShare(page)) {
+        governor(startingShare(page), casino_device_ratio()) {
     rt.resources.setRoot(kResRoot);
     if (page.clock) rt.clock.set(*page.clock);
     engine::setTextMeasurer(&text);
