@@ -167,3 +167,42 @@ test('pictures arriving late are drawn in where they show', {timeout: 120000}, a
     await c.stop();
   }
 });
+
+// Keno is composed sideways, and stays so on the portrait phone: its
+// pictures are drawn from copies turned once, which must look as the
+// pictures turned at every frame (?plain).
+async function kenoBoard(query) {
+  const c = await Casino.start();
+  try {
+    await c.open(query);
+    await c.advance(1700);
+    await openGame(c, 9);
+    await c.page.waitForTimeout(500);  // pictures arrive
+    for (let i = 0; i < 12; ++i) {
+      await c.cmd('advance 16');
+      await c.frame();
+    }
+    const view = await c.cmd('view');
+    await c.frame();
+    return {c, view, png: await canvasPNG(c)};
+  } catch (e) {
+    await c.stop();
+    throw e;
+  }
+}
+
+test('a sideways table drawn from turned copies looks as drawn plainly', {timeout: 120000}, async () => {
+  const plain = await kenoBoard('plain');
+  await plain.c.stop();
+  assert.equal(plain.view.pictureCopies, 0);
+  const fast = await kenoBoard('');
+  try {
+    assert.ok(fast.view.pictureCopies > 10, `${fast.view.pictureCopies} pictures drawn from copies`);
+    const diff = await differs(fast.c, plain.png);
+    console.log(`pixels off by more than 24: ${(100 * diff.off).toFixed(3)}%, by more than 128: ${(100 * diff.far).toFixed(3)}% of ${diff.size}`);
+    assert.ok(diff.off < 0.03, `${(100 * diff.off).toFixed(2)}% of the pixels differ`);
+    assert.ok(diff.far < 0.0005, `${(100 * diff.far).toFixed(2)}% of the pixels differ far`);
+  } finally {
+    await fast.c.stop();
+  }
+});

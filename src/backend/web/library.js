@@ -260,6 +260,57 @@ var LibraryCasino = {
       }).catch(function() { fit.asked = false; });
       return null;
     },
+    // A picture drawn a quarter turn round (a table composed sideways on a
+    // portrait screen) at one size frame after frame gets a copy turned and
+    // sized as drawn, made once on a canvas of its own: filtering it through
+    // the turn at every frame is most of such a screen's time. b and c are
+    // the turn's terms, w and h the picture's size in its own units.
+    // Returns the bitmap to draw at the turned box's corner, or null.
+    turnedFit: function(img, b, c, w, h) {
+      if (CASINO.plain) return null;
+      var pw = Math.round(Math.abs(c) * h), ph = Math.round(Math.abs(b) * w);
+      if (pw < 1 || ph < 1 || pw * ph > 4194304) return null;
+      var turn = (b > 0 ? '+' : '-') + (c > 0 ? '+' : '-');
+      var fits = img.fits || (img.fits = {});
+      var key = pw + 'x' + ph + turn;
+      var fit = fits[key];
+      if (fit && fit.bitmap) {
+        fit.frame = CASINO.frame;
+        return fit.bitmap;
+      }
+      if (!fit) {
+        var keys = Object.keys(fits);
+        if (keys.length >= 4) {
+          keys.sort(function(p, q) { return fits[p].frame - fits[q].frame; });
+          CASINO.dropFit(img, keys[0]);
+        }
+        fit = fits[key] = {w: pw, h: ph, bitmap: null, frame: CASINO.frame, seen: 0, turn: turn};
+      }
+      if (fit.frame !== CASINO.frame) ++fit.seen;
+      fit.frame = CASINO.frame;
+      // A few a frame: a screen that turns many pictures at once spreads
+      // their making over its first frames.
+      if (!img.el || fit.seen < 1 || CASINO.turnedThisFrame >= 8) return null;
+      ++CASINO.turnedThisFrame;
+      var off = new OffscreenCanvas(pw, ph), x = off.getContext('2d');
+      x.imageSmoothingEnabled = true;
+      x.imageSmoothingQuality = 'low';
+      x.setTransform(0, ph / w * (b > 0 ? 1 : -1), pw / h * (c > 0 ? 1 : -1), 0, c > 0 ? 0 : pw, b > 0 ? 0 : ph);
+      x.drawImage(img.el, 0, 0, w, h);
+      fit.bitmap = off.transferToImageBitmap();
+      CASINO.imageBytes += pw * ph * 4;
+      return fit.bitmap;
+    },
+    // Another turned copy the same way round, to stand in (scaled) while
+    // the original loads again.
+    anyTurned: function(img, turn) {
+      var best = null;
+      Object.keys(img.fits || {}).forEach(function(k) {
+        var fit = img.fits[k];
+        if (fit.bitmap && fit.turn === turn && (!best || fit.w * fit.h > best.width * best.height)) best = fit.bitmap;
+      });
+      return best;
+    },
     // Lets go of one sized copy of a picture, or of all of them.
     dropFit: function(img, key) {
       var fits = img.fits || {};
@@ -278,7 +329,7 @@ var LibraryCasino = {
       var best = null;
       Object.keys(img.fits || {}).forEach(function(k) {
         var fit = img.fits[k];
-        if (fit.bitmap && (!best || fit.w * fit.h > best.width * best.height)) best = fit.bitmap;
+        if (fit.bitmap && !fit.turn && (!best || fit.w * fit.h > best.width * best.height)) best = fit.bitmap;
       });
       return best;
     },
@@ -315,6 +366,7 @@ var LibraryCasino = {
     imageBytes: 0,
     frame: 0,
     resizedAt: -1e9,
+    turnedThisFrame: 0,
     evict: function() {
       // Copies at a size not drawn for a while (a resolution left behind) go.
       CASINO.images.forEach(function(img) {
@@ -366,6 +418,7 @@ var LibraryCasino = {
   casino_canvas_begin: function(width, height, whole, areas, count) {
     var c = CASINO.canvas, ctx = CASINO.ctx;
     if (!ctx) return 0;
+    CASINO.turnedThisFrame = 0;
     if (c.width !== width || c.height !== height) {
       c.width = width;
       c.height = height;
@@ -472,7 +525,9 @@ var LibraryCasino = {
 
   casino_picture_copies__deps: ['$CASINO'],
   casino_picture_copies: function() {
-    return CASINO.images.filter(function(img) { return img && CASINO.anyFit(img); }).length;
+    return CASINO.images.filter(function(img) {
+      return img && Object.keys(img.fits || {}).some(function(k) { return img.fits[k].bitmap; });
+    }).length;
   },
 
   casino_canvas_clip__deps: ['$CASINO'],
@@ -575,6 +630,26 @@ var LibraryCasino = {
       ctx.setTransform(1, 0, 0, 1, 0, 0);
       ctx.drawImage(fit, Math.round(e + a * x), Math.round(f + d * y));
       return 1;
+    }
+    var quarter = !tinted && b !== 0 && c !== 0 && Math.abs(a) < 1e-9 * Math.abs(b) &&
+        Math.abs(d) < 1e-9 * Math.abs(c) && img.state !== -1;
+    if (quarter) {
+      // The picture's box on the canvas: x runs down (b) and y across (c).
+      var left = e + Math.min(c * y, c * (y + h)), top = f + Math.min(b * x, b * (x + w));
+      var turned = CASINO.turnedFit(img, b, c, w, h);
+      if (!turned && !img.el) {
+        turned = CASINO.anyTurned(img, (b > 0 ? '+' : '-') + (c > 0 ? '+' : '-'));
+        if (turned) {
+          if (img.state === 3) CASINO.loadImage(img, true);
+          ctx.setTransform(1, 0, 0, 1, 0, 0);
+          ctx.drawImage(turned, left, top, Math.abs(c) * h, Math.abs(b) * w);
+          return 1;
+        }
+      } else if (turned) {
+        ctx.setTransform(1, 0, 0, 1, 0, 0);
+        ctx.drawImage(turned, Math.round(left), Math.round(top));
+        return 1;
+      }
     }
     if (img.state === 3) CASINO.loadImage(img, true);
     ctx.setTransform(a, b, c, d, e, f);
