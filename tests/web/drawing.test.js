@@ -31,6 +31,15 @@ function differs(c, reference) {
   }, reference);
 }
 
+// Holds the page's canvas to a reference PNG: at most `off` of the pixels
+// off by more than 24, and (when given) at most `far` by more than 128.
+async function assertLooksAs(c, reference, {off, far}) {
+  const diff = await differs(c, reference);
+  console.log(`pixels off by more than 24: ${(100 * diff.off).toFixed(3)}%, by more than 128: ${(100 * diff.far).toFixed(3)}% of ${diff.size}`);
+  assert.ok(diff.off < off, `${(100 * diff.off).toFixed(2)}% of the pixels differ`);
+  if (far !== undefined) assert.ok(diff.far < far, `${(100 * diff.far).toFixed(2)}% of the pixels differ far`);
+}
+
 const canvasPNG = (c) => c.page.evaluate(() => document.getElementById('canvas').toDataURL('image/png'));
 
 async function openGame(c, n) {
@@ -98,10 +107,7 @@ test('a moving screen drawn the faster ways looks as drawn plainly', {timeout: 1
     // which at two device pixels to a CSS pixel touches a few in a hundred
     // (where the layout falls between pixels); a picture missing or wrong
     // shows as pixels far off.
-    const diff = await differs(fast.c, plain.png);
-    console.log(`pixels off by more than 24: ${(100 * diff.off).toFixed(3)}%, by more than 128: ${(100 * diff.far).toFixed(3)}% of ${diff.size}`);
-    assert.ok(diff.off < 0.03, `${(100 * diff.off).toFixed(2)}% of the pixels differ`);
-    assert.ok(diff.far < 0.0005, `${(100 * diff.far).toFixed(2)}% of the pixels differ far`);
+    await assertLooksAs(fast.c, plain.png, {off: 0.03, far: 0.0005});
   } finally {
     await fast.c.stop();
   }
@@ -128,10 +134,7 @@ test('a frame drawn where it changed looks as drawn whole', {timeout: 120000}, a
     const view = await c.cmd('view');  // the next frame is drawn whole
     assert.ok(view.drawnShare < 0.5, `the last frame drew ${view.drawnShare} of the canvas`);
     await c.frame();
-    const diff = await differs(c, parts);
-    console.log(`pixels off by more than 24: ${(100 * diff.off).toFixed(3)}%, by more than 128: ${(100 * diff.far).toFixed(3)}% of ${diff.size}`);
-    assert.ok(diff.off < 0.002, `${(100 * diff.off).toFixed(2)}% of the pixels differ`);
-    assert.ok(diff.far < 0.0005, `${(100 * diff.far).toFixed(2)}% of the pixels differ far`);
+    await assertLooksAs(c, parts, {off: 0.002, far: 0.0005});
   } finally {
     await c.stop();
   }
@@ -160,9 +163,7 @@ test('pictures arriving late are drawn in where they show', {timeout: 120000}, a
     assert.ok(view.framesDrawn > opened.framesDrawn + 1, 'the button was drawn in when it came');
     assert.ok(view.drawnShare < 0.05, `the last frame drew ${view.drawnShare} of the canvas`);
     await c.frame();
-    const diff = await differs(c, parts);
-    console.log(`pixels off by more than 24: ${(100 * diff.off).toFixed(3)}%, by more than 128: ${(100 * diff.far).toFixed(3)}% of ${diff.size}`);
-    assert.ok(diff.off < 0.002, `${(100 * diff.off).toFixed(2)}% of the pixels differ`);
+    await assertLooksAs(c, parts, {off: 0.002});
   } finally {
     await c.stop();
   }
@@ -198,10 +199,7 @@ test('a sideways table drawn from turned copies looks as drawn plainly', {timeou
   const fast = await kenoBoard('');
   try {
     assert.ok(fast.view.pictureCopies > 10, `${fast.view.pictureCopies} pictures drawn from copies`);
-    const diff = await differs(fast.c, plain.png);
-    console.log(`pixels off by more than 24: ${(100 * diff.off).toFixed(3)}%, by more than 128: ${(100 * diff.far).toFixed(3)}% of ${diff.size}`);
-    assert.ok(diff.off < 0.03, `${(100 * diff.off).toFixed(2)}% of the pixels differ`);
-    assert.ok(diff.far < 0.0005, `${(100 * diff.far).toFixed(2)}% of the pixels differ far`);
+    await assertLooksAs(fast.c, plain.png, {off: 0.03, far: 0.0005});
   } finally {
     await fast.c.stop();
   }

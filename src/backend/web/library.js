@@ -224,32 +224,17 @@ var LibraryCasino = {
         return img.el;
       }
       if (pw < 1 || ph < 1 || pw * ph > 4194304) return null;
-      var fits = img.fits || (img.fits = {});
       var key = pw + 'x' + ph;
-      var fit = fits[key];
-      if (fit && fit.bitmap) {
-        fit.frame = CASINO.frame;
-        return fit.bitmap;
-      }
-      if (!fit) {
-        // A few sizes per picture (a symbol on the reels and in the table);
-        // one that changes every frame (a zoom) never gets a copy.
-        var keys = Object.keys(fits);
-        if (keys.length >= 4) {
-          keys.sort(function(p, q) { return fits[p].frame - fits[q].frame; });
-          CASINO.dropFit(img, keys[0]);
-        }
-        fit = fits[key] = {w: pw, h: ph, bitmap: null, frame: CASINO.frame, seen: 0, asked: false};
-      }
-      if (fit.frame !== CASINO.frame) ++fit.seen;
-      fit.frame = CASINO.frame;
+      var fit = CASINO.fitEntry(img, key, pw, ph, '');
+      if (fit.bitmap) return fit.bitmap;
+      var fits = img.fits;
       // Just after the canvas changed size every picture wants a new copy
       // at once: drawn scaled meanwhile, each costs a frame's time.
       var resized = CASINO.frame - CASINO.resizedAt < 3;
       if ((fit.seen < 1 && !resized) || fit.asked) return null;
       // Without the original, a larger copy makes the smaller one (the
       // canvas lost resolution); a larger size waits for the original.
-      var larger = img.el ? null : CASINO.anyFit(img);
+      var larger = img.el ? null : CASINO.anyFit(img, '');
       if (!img.el && (!larger || larger.width < pw || larger.height < ph)) return null;
       fit.asked = true;
       var token = img.token;
@@ -270,24 +255,9 @@ var LibraryCasino = {
       if (CASINO.plain) return null;
       var pw = Math.round(Math.abs(c) * h), ph = Math.round(Math.abs(b) * w);
       if (pw < 1 || ph < 1 || pw * ph > 4194304) return null;
-      var turn = (b > 0 ? '+' : '-') + (c > 0 ? '+' : '-');
-      var fits = img.fits || (img.fits = {});
-      var key = pw + 'x' + ph + turn;
-      var fit = fits[key];
-      if (fit && fit.bitmap) {
-        fit.frame = CASINO.frame;
-        return fit.bitmap;
-      }
-      if (!fit) {
-        var keys = Object.keys(fits);
-        if (keys.length >= 4) {
-          keys.sort(function(p, q) { return fits[p].frame - fits[q].frame; });
-          CASINO.dropFit(img, keys[0]);
-        }
-        fit = fits[key] = {w: pw, h: ph, bitmap: null, frame: CASINO.frame, seen: 0, turn: turn};
-      }
-      if (fit.frame !== CASINO.frame) ++fit.seen;
-      fit.frame = CASINO.frame;
+      var turn = CASINO.turnOf(b, c);
+      var fit = CASINO.fitEntry(img, pw + 'x' + ph + turn, pw, ph, turn);
+      if (fit.bitmap) return fit.bitmap;
       // A few a frame: a screen that turns many pictures at once spreads
       // their making over its first frames.
       if (!img.el || fit.seen < 1 || CASINO.turnedThisFrame >= 8) return null;
@@ -301,15 +271,29 @@ var LibraryCasino = {
       CASINO.imageBytes += pw * ph * 4;
       return fit.bitmap;
     },
-    // Another turned copy the same way round, to stand in (scaled) while
-    // the original loads again.
-    anyTurned: function(img, turn) {
-      var best = null;
-      Object.keys(img.fits || {}).forEach(function(k) {
-        var fit = img.fits[k];
-        if (fit.bitmap && fit.turn === turn && (!best || fit.w * fit.h > best.width * best.height)) best = fit.bitmap;
-      });
-      return best;
+    // Which way round a quarter turn with terms b and c goes ('' upright).
+    turnOf: function(b, c) {
+      return (b > 0 ? '+' : '-') + (c > 0 ? '+' : '-');
+    },
+    // A picture's copy under key, made the first time it is asked for. A
+    // few sizes per picture (a symbol on the reels and in the table), the
+    // least recently drawn going; `seen` counts the frames it was asked in,
+    // so one that changes every frame (a zoom) never gets a copy.
+    fitEntry: function(img, key, pw, ph, turn) {
+      var fits = img.fits || (img.fits = {});
+      var fit = fits[key];
+      if (!fit) {
+        var keys = Object.keys(fits);
+        if (keys.length >= 4) {
+          keys.sort(function(p, q) { return fits[p].frame - fits[q].frame; });
+          CASINO.dropFit(img, keys[0]);
+        }
+        fit = fits[key] = {w: pw, h: ph, bitmap: null, frame: CASINO.frame, seen: 0, asked: false, turn: turn};
+      } else if (fit.frame !== CASINO.frame) {
+        ++fit.seen;
+      }
+      fit.frame = CASINO.frame;
+      return fit;
     },
     // Lets go of one sized copy of a picture, or of all of them.
     dropFit: function(img, key) {
@@ -323,13 +307,13 @@ var LibraryCasino = {
       });
       if (!key) img.fits = null;
     },
-    // Any copy of a picture, the largest first: it stands in, scaled, while
-    // the original loads again.
-    anyFit: function(img) {
+    // Any copy of a picture the given way round ('' upright), the largest
+    // first: it stands in, scaled, while the original loads again.
+    anyFit: function(img, turn) {
       var best = null;
       Object.keys(img.fits || {}).forEach(function(k) {
         var fit = img.fits[k];
-        if (fit.bitmap && !fit.turn && (!best || fit.w * fit.h > best.width * best.height)) best = fit.bitmap;
+        if (fit.bitmap && fit.turn === turn && (!best || fit.w * fit.h > best.width * best.height)) best = fit.bitmap;
       });
       return best;
     },
@@ -637,24 +621,19 @@ var LibraryCasino = {
       // The picture's box on the canvas: x runs down (b) and y across (c).
       var left = e + Math.min(c * y, c * (y + h)), top = f + Math.min(b * x, b * (x + w));
       var turned = CASINO.turnedFit(img, b, c, w, h);
-      if (!turned && !img.el) {
-        turned = CASINO.anyTurned(img, (b > 0 ? '+' : '-') + (c > 0 ? '+' : '-'));
-        if (turned) {
-          if (img.state === 3) CASINO.loadImage(img, true);
-          ctx.setTransform(1, 0, 0, 1, 0, 0);
-          ctx.drawImage(turned, left, top, Math.abs(c) * h, Math.abs(b) * w);
-          return 1;
-        }
-      } else if (turned) {
+      var standIn = !turned && !img.el && CASINO.anyFit(img, CASINO.turnOf(b, c));
+      if (turned || standIn) {
+        if (standIn && img.state === 3) CASINO.loadImage(img, true);
         ctx.setTransform(1, 0, 0, 1, 0, 0);
-        ctx.drawImage(turned, Math.round(left), Math.round(top));
+        if (turned) ctx.drawImage(turned, Math.round(left), Math.round(top));
+        else ctx.drawImage(standIn, left, top, Math.abs(c) * h, Math.abs(b) * w);
         return 1;
       }
     }
     if (img.state === 3) CASINO.loadImage(img, true);
     ctx.setTransform(a, b, c, d, e, f);
     if (!img.el) {
-      var stand = !tinted && img.state === 0 && CASINO.anyFit(img);
+      var stand = !tinted && img.state === 0 && CASINO.anyFit(img, '');
       if (!stand) {
         img.missed = true;
         return img.state;

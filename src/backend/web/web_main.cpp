@@ -203,9 +203,7 @@ struct WebApp {
     if (scene.empty() || scene == "splash") {
       if (scene.empty() || rt.scenes.transitioning() || !governor.probing()) return;
       probeHeld = true;
-      const double ms = casino_raster_probe(canvasW, canvasH);
-      const bool changed = governor.probe(ms);
-      if (!changed) return;
+      if (!governor.probe(casino_raster_probe(canvasW, canvasH))) return;
     } else {
       if (probeHeld) casino_raster_probe_end();
       probeHeld = false;
