@@ -349,9 +349,11 @@ EMSCRIPTEN_KEEPALIVE const char* casino_automation(const char* line) {
   } catch (const std::exception& e) {
     answer = {{"ok", false}, {"error", e.what()}};
   }
-  // A command may change what the tree does not show (the clock's pace
-  // does not): the next frame is drawn whole.
-  if (cmd != "clock real" && cmd != "clock virtual") a.painter.invalidate();
+  // A command may change what the tree does not show (the clock's pace and
+  // the two questions do not): the next frame is drawn whole.
+  const bool changesNothing =
+      cmd == "clock real" || cmd == "clock virtual" || cmd == "view" || cmd == "scene";
+  if (!changesNothing) a.painter.invalidate();
   a.answer = answer.dump();
   return a.answer.c_str();
 }
