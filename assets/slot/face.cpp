@@ -8,6 +8,7 @@
 #include <array>
 
 #include "common/gen.h"
+#include "games/slot/screen_layout.h"
 #include "slot/layout.h"
 #include "slot/paint.h"
 
@@ -130,6 +131,12 @@ void coinTray(cairo_t* cr) {
     cairo_fill(cr);
   }
 }
+
+// The screen clips the reels to this window: past it they are not drawn.
+namespace screen = games::slot::layout;
+static_assert(screen::kWindowX == slot::kWindowLeft && screen::kWindowY == slot::kWindowTop &&
+              screen::kWindowW == slot::kWindowRight - slot::kWindowLeft &&
+              screen::kWindowH == slot::kWindowBottom - slot::kWindowTop);
 
 void cutWindow(cairo_t* cr) {
   cairo_save(cr);

@@ -72,8 +72,13 @@ void SlotScreen::build() {
 void SlotScreen::buildReels(double w1, double h1) {
   const std::array<double, 3> rows = {h1 + layout::kRowY[0], h1 + layout::kRowY[1],
                                       h1 + layout::kRowY[2]};
+  // The reels move inside the window, which stays put.
+  auto window = engine::newGroup(view());
+  window->name = "window";
+  window->clip = engine::RectF{w1 + layout::kWindowX, h1 + layout::kWindowY, layout::kWindowW,
+                               layout::kWindowH};
   for (int r = 0; r < kReels; ++r) {
-    auto group = engine::newGroup(view());
+    auto group = engine::newGroup(*window);
     group->name = "reel" + std::to_string(r + 1);
     const Strip& strip = model_->strips()[static_cast<std::size_t>(r)];
     auto symbols = app::createarrayimages(*group, model_->theme(), r + 1, strip,

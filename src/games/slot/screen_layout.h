@@ -14,6 +14,9 @@ inline constexpr double kStripTop = -500;
 inline constexpr double kWrapAt = 310;
 // Window rows: top, middle, bottom.
 inline constexpr std::array<double, 3> kRowY = {-140, -50, 40};
+// The window bg.png leaves open over the reels; the rest of each strip is
+// behind the face and is neither drawn nor touched.
+inline constexpr double kWindowX = -210, kWindowY = -187, kWindowW = 420, kWindowH = 274;
 
 inline constexpr double kRaised = -40;  // frame.png and theme.png
 inline constexpr double kLinesY = -50;
