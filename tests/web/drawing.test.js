@@ -35,7 +35,7 @@ function differs(c, reference) {
 // off by more than 24, and (when given) at most `far` by more than 128.
 async function assertLooksAs(c, reference, {off, far}) {
   const diff = await differs(c, reference);
-  console.log(`pixels off by more than 24: ${(100 * diff.off).toFixed(3)}%, by more than 128: ${(100 * diff.far).toFixed(3)}% of ${diff.size}`);
+  console.log(`pixels off by more than 24: ${(100 * diff.off).toFixed(4)}%, by more than 128: ${(100 * diff.far).toFixed(4)}% of ${diff.size}`);
   assert.ok(diff.off < off, `${(100 * diff.off).toFixed(2)}% of the pixels differ`);
   if (far !== undefined) assert.ok(diff.far < far, `${(100 * diff.far).toFixed(2)}% of the pixels differ far`);
 }
@@ -114,31 +114,47 @@ test('a moving screen drawn the faster ways looks as drawn plainly', {timeout: 1
 });
 
 // In real time a frame draws only where it changed, over the last one (and
-// the still back from its own canvas): Keno's draw, stopped, must look as
-// the same moment drawn whole.
-test('a frame drawn where it changed looks as drawn whole', {timeout: 120000}, async () => {
-  const c = await Casino.start();
-  try {
-    await c.open('');
-    await c.advance(1700);
-    await openGame(c, 9);
-    await c.cmd('tapimage Keno/imgkeno/1/quickpick.png');
-    await c.advance(500);
-    await c.page.waitForTimeout(500);  // pictures arrive
-    await c.cmd('clock real');
-    await c.cmd('tapimage Keno/imgkeno/1/start.png');
-    await c.page.waitForTimeout(1500);
-    await c.cmd('clock virtual');  // time stops; the canvas stays as drawn
-    await c.frame();
-    const parts = await canvasPNG(c);
-    const view = await c.cmd('view');  // the next frame is drawn whole
-    assert.ok(view.drawnShare < 0.5, `the last frame drew ${view.drawnShare} of the canvas`);
-    await c.frame();
-    await assertLooksAs(c, parts, {off: 0.002, far: 0.0005});
-  } finally {
-    await c.stop();
-  }
-});
+// the still back from its own canvas): a moving screen, stopped, must look as
+// the same moment drawn whole. Keno's balls fly over its board; Roulette's
+// wheel turns at a slant, its box kept to its round face.
+const MOVING = [
+  {name: 'Keno\'s draw', game: 9, ready: 'tapimage Keno/imgkeno/1/quickpick.png',
+   go: 'tapimage Keno/imgkeno/1/start.png', off: 0.002, far: 0.0005},
+  // A box cut too short leaves a few pixels of the wheel's last place behind.
+  {name: 'Roulette\'s wheel', game: 4, go: 'tapimage Roulette/images/spin_off.png',
+   off: 0.00002, far: 0.000002,
+   ready: async (c) => {
+     const chip = await c.showing('Roulette/rltimg/pokerchip 10.png');
+     await c.tapAt(chip.x, chip.y);
+     await c.tapObject('spot:17');
+   }},
+];
+for (const screen of MOVING) {
+  test(`a frame drawn where it changed looks as drawn whole: ${screen.name}`, {timeout: 120000}, async () => {
+    const c = await Casino.start();
+    try {
+      await c.open('');
+      await c.advance(1700);
+      await openGame(c, screen.game);
+      if (typeof screen.ready === 'string') await c.cmd(screen.ready); else await screen.ready(c);
+      await c.advance(500);
+      await c.page.waitForTimeout(500);  // pictures arrive
+      await c.cmd('clock real');
+      await c.cmd(screen.go);
+      await c.page.waitForTimeout(1500);
+      await c.cmd('clock virtual');  // time stops; the canvas stays as drawn
+      await c.frame();
+      const parts = await canvasPNG(c);
+      const view = await c.cmd('view');
+      assert.ok(view.drawnShare < 0.5, `the last frame drew ${view.drawnShare} of the canvas`);
+      await c.cmd('tree');  // any command but a question draws the next frame whole
+      await c.frame();
+      await assertLooksAs(c, parts, screen);
+    } finally {
+      await c.stop();
+    }
+  });
+}
 
 // Pictures that arrive after their screen was first drawn are drawn in
 // where they show, over what was there: the screen must look as drawn whole.
@@ -156,7 +172,8 @@ test('pictures arriving late are drawn in where they show', {timeout: 120000}, a
     await c.tapObject('tile1');
     await c.advance(1000);  // the game's screen drawn without that button
     await c.page.waitForTimeout(400);  // the other pictures' copies are made
-    const opened = await c.cmd('view');  // the next frame is drawn whole, from them
+    const opened = await c.cmd('view');
+    await c.cmd('tree');  // the next frame is drawn whole, from them
     await c.page.waitForTimeout(2500);  // the button arrives; no command redraws
     const parts = await canvasPNG(c);
     const view = await c.cmd('view');

@@ -85,7 +85,7 @@ int CanvasPainter::imageFor(const std::string& name) {
 // Where an object may paint, in canvas pixels: its box through its
 // transform, widened for smoothed edges, strokes and glyphs that reach past
 // their box, and cut to its clip.
-engine::RectF CanvasPainter::boxOf(const engine::Visit& v) const {
+engine::RectF CanvasPainter::boxOf(const engine::Visit& v) {
   const engine::RectF b = v.obj.localBounds();
   const engine::Affine& m = v.world;
   const engine::Point pts[4] = {m.apply({b.x, b.y}), m.apply({b.x + b.w, b.y}),
@@ -96,6 +96,26 @@ engine::RectF CanvasPainter::boxOf(const engine::Visit& v) const {
   }
   double pad = 2;
   const double unit = std::sqrt(std::abs(m.det()));
+  // A picture turned at a slant (a wheel) reaches no further than its
+  // visible pixels do from its centre, whichever way it is turned: a round
+  // picture's box stays its circle's, not its slanted square's.
+  const bool slanted = m.a != 0 && m.b != 0;
+  const bool similar = std::abs(m.a - m.d) <= 1e-9 * unit && std::abs(m.b + m.c) <= 1e-9 * unit;
+  if (slanted && similar && b.w > 0) {
+    const std::string* path = v.obj.kind() == engine::Kind::Image
+                                  ? &static_cast<const engine::Image&>(v.obj).path
+                              : v.obj.kind() == engine::Kind::Sprite
+                                  ? &static_cast<const engine::Sprite&>(v.obj).currentPath()
+                                  : nullptr;
+    const int image = path && !path->empty() ? imageFor(*path) : 0;
+    const double reach = image != 0 ? casino_image_reach(image) : -1;
+    if (reach >= 0) {
+      const engine::Point c = m.apply({b.x + b.w / 2, b.y + b.h / 2});
+      const double r = reach * b.w * unit;
+      x0 = std::max(x0, c.x - r), x1 = std::min(x1, c.x + r);
+      y0 = std::max(y0, c.y - r), y1 = std::min(y1, c.y + r);
+    }
+  }
   if (v.obj.kind() == engine::Kind::Text) {
     pad += static_cast<const engine::Text&>(v.obj).style().size * unit * 0.5;
   } else if (v.obj.kind() == engine::Kind::Rect) {

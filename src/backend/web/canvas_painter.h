@@ -44,7 +44,7 @@ class CanvasPainter {
     std::uint64_t key;  // how it looks and where
     engine::RectF box;  // canvas pixels it may touch
   };
-  engine::RectF boxOf(const engine::Visit& v) const;
+  engine::RectF boxOf(const engine::Visit& v);
   std::vector<engine::RectF> changedAreas();
   void drawOne(const engine::Visit& v);
   void drawPicture(const engine::Visit& v, const std::string& name,

@@ -29,6 +29,9 @@ double casino_device_ratio() noexcept;  // device pixels to a CSS pixel
 int casino_image_get(const char* path) noexcept;
 void casino_image_forget(const char* path) noexcept;
 int casino_image_generation() noexcept;
+// How far the picture's visible pixels reach from its centre, as a share of
+// its width; -1 while that is not known (the picture has not come yet).
+double casino_image_reach(int image) noexcept;
 void casino_image_touch(int image) noexcept;
 int casino_frame_tick() noexcept;
 // Returns 1 when drawn, 0 while the picture loads, -1 when it cannot.

@@ -391,6 +391,32 @@ var LibraryCasino = {
   },
 
   // Counts the app's frames, drawn or not.
+  // Measured once from the decoded picture (pictures larger than a
+  // million pixels are not measured: their box stays their square's).
+  casino_image_reach__deps: ['$CASINO'],
+  casino_image_reach: function(handle) {
+    var img = CASINO.images[handle];
+    if (!img) return -1;
+    if (img.reach !== undefined) return img.reach;
+    var el = img.el;
+    if (!el || typeof OffscreenCanvas === 'undefined') return -1;
+    var w = el.width, h = el.height;
+    if (w < 1 || h < 1 || w * h > 1048576) return (img.reach = -1);
+    var x = new OffscreenCanvas(w, h).getContext('2d', {willReadFrequently: true});
+    x.drawImage(el, 0, 0);
+    var data = x.getImageData(0, 0, w, h).data, far = 0, cx = w / 2, cy = h / 2;
+    for (var py = 0; py < h; ++py) {
+      for (var px = 0; px < w; ++px) {
+        if (data[(py * w + px) * 4 + 3] === 0) continue;
+        // The pixel's farthest corner from the centre.
+        var dx = Math.max(Math.abs(px - cx), Math.abs(px + 1 - cx));
+        var dy = Math.max(Math.abs(py - cy), Math.abs(py + 1 - cy));
+        far = Math.max(far, dx * dx + dy * dy);
+      }
+    }
+    return (img.reach = Math.sqrt(far) / w);
+  },
+
   casino_frame_tick__deps: ['$CASINO'],
   casino_frame_tick: function() {
     // A still screen draws nothing, and still lets go of what it no longer shows.
