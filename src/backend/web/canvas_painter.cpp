@@ -224,6 +224,7 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
 
   std::swap(items_, last_);
   items_.clear();
+  visits_.clear();
   // Now and then the page hears which pictures are on screen, so it keeps them.
   const bool touch = casino_frame_tick() % 30 == 0;
   engine::walkVisible(root, contentToPixels, [this, touch](const engine::Visit& v) {
@@ -243,6 +244,7 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
     hashVisit(h, v);
     item.key = h.h;
     items_.push_back(item);
+    visits_.push_back({&v.obj, v.world, v.alpha, v.clip});
   });
   dirty_ = whole_ ? std::vector<engine::RectF>{frame_} : changedAreas();
   if (arrived && !whole_) {
@@ -263,29 +265,28 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
   // Past half the frame one area is simpler for the browser.
   if (area > frame_.w * frame_.h / 2) dirty_ = {frame_}, area = frame_.w * frame_.h;
   share_ = frame_.w * frame_.h > 0 ? area / (frame_.w * frame_.h) : 1;
-  updateBackdrop(root, contentToPixels, canvasW, canvasH);
+  updateBackdrop(canvasW, canvasH);
 
-  std::vector<double> rects;
-  for (const auto& r : dirty_) rects.insert(rects.end(), {r.x, r.y, r.w, r.h});
-  if (!casino_canvas_begin(canvasW, canvasH, whole_ ? 1 : 0, rects.data(),
-                           static_cast<int>(dirty_.size()))) {
-    return false;
-  }
-  whole_ = false;
-  clipSet_ = false;
-  applyClip(std::nullopt);
-  if (!backKeys_.empty()) casino_backdrop_draw();
-  std::size_t index = 0;
-  engine::walkVisible(root, contentToPixels, [this, &index](const engine::Visit& v) {
-    const engine::RectF box = boxOf(v);
-    // The same items in the same order as the first walk.
-    if (box.w <= 0 || box.h <= 0 || !overlaps(box, frame_)) return;
-    drawing_ = items_[index].key;
-    if (inBack_[index++]) return;
-    for (const auto& r : dirty_) {
-      if (overlaps(box, r)) return drawOne(v);
+  // Each area is drawn under a clip of its own: one rectangle is the
+  // browser's fastest clip, several joined need a mask.
+  for (std::size_t a = 0; a < dirty_.size(); ++a) {
+    const engine::RectF& area = dirty_[a];
+    if (a == 0) {
+      const double rect[4] = {area.x, area.y, area.w, area.h};
+      if (!casino_canvas_begin(canvasW, canvasH, whole_ ? 1 : 0, rect, 1)) return false;
+      whole_ = false;
+    } else {
+      casino_canvas_area(area.x, area.y, area.w, area.h);
     }
-  });
+    clipSet_ = false;
+    applyClip(std::nullopt);
+    if (!backKeys_.empty()) casino_backdrop_draw();
+    for (std::size_t i = 0; i < visits_.size(); ++i) {
+      if (inBack_[i] || !overlaps(items_[i].box, area)) continue;
+      drawing_ = items_[i].key;
+      drawOne(visits_[i].visit());
+    }
+  }
   casino_canvas_end();
   ++drawn_;
   return true;
@@ -299,9 +300,7 @@ constexpr std::size_t kShortLived = 8;  // frames
 // and that nothing changing lies under: the first frame they are alike in is
 // drawn with them in the back canvas, and the back goes as soon as one of
 // them changes or something changing comes under one.
-void CanvasPainter::updateBackdrop(const engine::DisplayObject& root,
-                                   const engine::Affine& contentToPixels, int canvasW,
-                                   int canvasH) {
+void CanvasPainter::updateBackdrop(int canvasW, int canvasH) {
   const auto overlapsAny = [](const std::vector<engine::RectF>& boxes, const engine::RectF& box) {
     return std::any_of(boxes.begin(), boxes.end(),
                        [&](const engine::RectF& b) { return overlaps(b, box); });
@@ -364,13 +363,10 @@ void CanvasPainter::updateBackdrop(const engine::DisplayObject& root,
   backAge_ = 0;
   clipSet_ = false;
   applyClip(std::nullopt);
-  std::size_t index = 0;
-  engine::walkVisible(root, contentToPixels, [this, &back, &index](const engine::Visit& v) {
-    const engine::RectF box = boxOf(v);
-    if (box.w <= 0 || box.h <= 0 || !overlaps(box, frame_)) return;
-    drawing_ = items_[index].key;
-    if (back[index++]) drawOne(v);
-  });
+  for (std::size_t i = 0; i < visits_.size(); ++i) {
+    drawing_ = items_[i].key;
+    if (back[i]) drawOne(visits_[i].visit());
+  }
   casino_backdrop_end();
   for (std::size_t i = 0; i < items_.size(); ++i) {
     if (back[i]) backKeys_.push_back(items_[i].key);
@@ -381,9 +377,12 @@ void CanvasPainter::updateBackdrop(const engine::DisplayObject& root,
 void CanvasPainter::applyClip(const std::optional<engine::RectF>& clip) {
   engine::RectF want = frame_;
   if (clip) {
-    const double x0 = std::max(frame_.x, clip->x), y0 = std::max(frame_.y, clip->y);
-    const double x1 = std::min(frame_.x + frame_.w, clip->x + clip->w);
-    const double y1 = std::min(frame_.y + frame_.h, clip->y + clip->h);
+    // Whole pixels, as on the desktop: a clip between pixels costs the
+    // browser a mask for every picture drawn under it.
+    const double x0 = std::max(frame_.x, std::round(clip->x));
+    const double y0 = std::max(frame_.y, std::round(clip->y));
+    const double x1 = std::min(frame_.x + frame_.w, std::round(clip->x + clip->w));
+    const double y1 = std::min(frame_.y + frame_.h, std::round(clip->y + clip->h));
     want = {x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
   }
   if (clipSet_ && want.x == clip_.x && want.y == clip_.y && want.w == clip_.w &&

@@ -44,6 +44,14 @@ class CanvasPainter {
     std::uint64_t key;  // how it looks and where
     engine::RectF box;  // canvas pixels it may touch
   };
+  // An object as this frame's walk met it, kept for the drawing after.
+  struct Met {
+    const engine::DisplayObject* obj;
+    engine::Affine world;
+    double alpha;
+    std::optional<engine::RectF> clip;
+    engine::Visit visit() const { return {*obj, world, alpha, clip}; }
+  };
   engine::RectF boxOf(const engine::Visit& v);
   std::vector<engine::RectF> changedAreas();
   void drawOne(const engine::Visit& v);
@@ -52,8 +60,7 @@ class CanvasPainter {
   void drawPlaceholder(const engine::Visit& v);
   void drawText(const engine::Visit& v, const engine::Text& t);
   void applyClip(const std::optional<engine::RectF>& clip);
-  void updateBackdrop(const engine::DisplayObject& root, const engine::Affine& contentToPixels,
-                      int canvasW, int canvasH);
+  void updateBackdrop(int canvasW, int canvasH);
   int imageFor(const std::string& name);
 
   WebText& text_;
@@ -65,6 +72,7 @@ class CanvasPainter {
   engine::RectF frame_, clip_;
   bool clipSet_ = false;
   std::vector<Item> items_, last_;
+  std::vector<Met> visits_;  // this frame's, one per item
   std::vector<engine::RectF> dirty_;
   bool whole_ = true;
   std::uint64_t setup_ = 0;  // canvas size, frame and loaded pictures of the last frame

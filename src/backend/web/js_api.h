@@ -7,6 +7,8 @@ extern "C" {
 // Starts a frame that draws only inside the given areas (x, y, w, h each) noexcept;
 // whole clears the entire canvas first.
 int casino_canvas_begin(int width, int height, int whole, const double* areas, int count) noexcept;
+// Moves the frame's drawing on to another area (cleared as begin clears).
+void casino_canvas_area(double x, double y, double w, double h) noexcept;
 void casino_canvas_clip(double x, double y, double w, double h) noexcept;
 void casino_canvas_end() noexcept;
 // The back canvas: begin sends drawing there (cleared, width x height) until

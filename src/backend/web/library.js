@@ -453,6 +453,22 @@ var LibraryCasino = {
     return 1;
   },
 
+  casino_canvas_area__deps: ['$CASINO'],
+  casino_canvas_area: function(x, y, w, h) {
+    var ctx = CASINO.ctx;
+    ctx.restore();
+    ctx.restore();
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.globalAlpha = 1;
+    ctx.fillStyle = '#000';
+    ctx.beginPath();
+    ctx.rect(x, y, w, h);
+    ctx.clip();
+    ctx.fillRect(x, y, w, h);
+    ctx.save();
+  },
+
   // The back canvas, drawn like the page's own (its state stack as
   // casino_canvas_begin leaves it) while begin..end sends drawing there.
   casino_backdrop_begin__deps: ['$CASINO'],
