@@ -115,11 +115,18 @@ test('a moving screen drawn the faster ways looks as drawn plainly', {timeout: 1
 
 // In real time a frame draws only where it changed, over the last one (and
 // the still back from its own canvas): a moving screen, stopped, must look as
-// the same moment drawn whole. Keno's balls fly over its board; Roulette's
-// wheel turns at a slant, its box kept to its round face.
+// the same moment drawn whole. Keno's balls fly over its board, Blackjack's
+// cards come to the front of the table, and Roulette's wheel turns at a
+// slant, its box kept to its round face.
 const MOVING = [
   {name: 'Keno\'s draw', game: 9, ready: 'tapimage Keno/imgkeno/1/quickpick.png',
    go: 'tapimage Keno/imgkeno/1/start.png', off: 0.002, far: 0.0005},
+  // Cards are dealt and brought to the front: only where they lie is drawn.
+  // A card shown first is drawn scaled until its copy comes, half a pixel
+  // from where the whole frame puts the copy (off); a card drawn in the
+  // wrong order shows far off.
+  {name: 'Blackjack\'s deal', game: 3, ready: 'tapname chip25', go: 'tapname deal',
+   off: 0.01, far: 0.0005},
   // A box cut too short leaves a few pixels of the wheel's last place behind.
   {name: 'Roulette\'s wheel', game: 4, go: 'tapimage Roulette/images/spin_off.png',
    off: 0.00002, far: 0.000002,

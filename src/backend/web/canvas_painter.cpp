@@ -167,8 +167,9 @@ void addArea(std::vector<engine::RectF>& areas, engine::RectF r) {
 }  // namespace
 
 // The areas where the new frame differs from the last one: objects that
-// appeared, went or changed, at their old and new places. An object drawn in
-// another order over the others changes everything.
+// appeared, went or changed, at their old and new places. An object now
+// drawn in another order among the others (a card brought to the front)
+// changes only where it paints: the rest keep their order.
 std::vector<engine::RectF> CanvasPainter::changedAreas() {
   std::vector<engine::RectF> areas;
   std::unordered_map<std::uint64_t, std::vector<std::size_t>> before;
@@ -185,7 +186,10 @@ std::vector<engine::RectF> CanvasPainter::changedAreas() {
     const std::size_t at = it->second.back();
     it->second.pop_back();
     kept[at] = true;
-    if (!first && at < previous) return {frame_};
+    if (!first && at < previous) {
+      addArea(areas, item.box);
+      continue;
+    }
     previous = at, first = false;
   }
   for (std::size_t i = 0; i < last_.size(); ++i) {
