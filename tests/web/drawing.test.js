@@ -42,6 +42,14 @@ async function assertLooksAs(c, reference, {off, far}) {
 
 const canvasPNG = (c) => c.page.evaluate(() => document.getElementById('canvas').toDataURL('image/png'));
 
+// Frames on virtual time, 16 ms apart.
+async function frames(c, n) {
+  for (let i = 0; i < n; ++i) {
+    await c.cmd('advance 16');
+    await c.frame();
+  }
+}
+
 async function openGame(c, n) {
   for (let i = 0; i < 12; ++i) {
     const t = (await c.objects()).find((o) => o.name === 'tile' + n);
@@ -76,18 +84,11 @@ async function midDeal(query) {
     await c.page.waitForTimeout(800);  // pictures arrive
     await c.cmd('tapname chip25');
     await c.cmd('tapname deal');
-    for (let i = 0; i < 12; ++i) {
-      await c.cmd('advance 16');
-      await c.frame();
-    }
+    await frames(c, 12);
     await c.page.waitForTimeout(500);  // the copies are made
-    for (let i = 0; i < 4; ++i) {
-      await c.cmd('advance 16');
-      await c.frame();
-    }
+    await frames(c, 4);
     const view = await c.cmd('view');
-    const png = await c.page.evaluate(() => document.getElementById('canvas').toDataURL('image/png'));
-    return {c, view, png};
+    return {c, view, png: await canvasPNG(c)};
   } catch (e) {
     await c.stop();
     throw e;
@@ -203,10 +204,7 @@ async function kenoBoard(query) {
     await c.advance(1700);
     await openGame(c, 9);
     await c.page.waitForTimeout(500);  // pictures arrive
-    for (let i = 0; i < 12; ++i) {
-      await c.cmd('advance 16');
-      await c.frame();
-    }
+    await frames(c, 12);
     const view = await c.cmd('view');
     await c.frame();
     return {c, view, png: await canvasPNG(c)};

@@ -63,6 +63,15 @@ void hashVisit(Hash& h, const engine::Visit& v) {
 
 }  // namespace
 
+// The page's picture for a picture or a sprite (0 for neither).
+int CanvasPainter::pictureOf(const engine::DisplayObject& obj) {
+  const std::string* path =
+      obj.kind() == engine::Kind::Image    ? &static_cast<const engine::Image&>(obj).path
+      : obj.kind() == engine::Kind::Sprite ? &static_cast<const engine::Sprite&>(obj).currentPath()
+                                           : nullptr;
+  return path && !path->empty() ? imageFor(*path) : 0;
+}
+
 int CanvasPainter::imageFor(const std::string& name) {
   if (handlesScale_ != resources_.contentScale() || handlesVersion_ != resources_.version()) {
     // A new scale picks other variants; a replaced file is read again.
@@ -102,12 +111,7 @@ engine::RectF CanvasPainter::boxOf(const engine::Visit& v) {
   const bool slanted = m.a != 0 && m.b != 0;
   const bool similar = std::abs(m.a - m.d) <= 1e-9 * unit && std::abs(m.b + m.c) <= 1e-9 * unit;
   if (slanted && similar && b.w > 0) {
-    const std::string* path = v.obj.kind() == engine::Kind::Image
-                                  ? &static_cast<const engine::Image&>(v.obj).path
-                              : v.obj.kind() == engine::Kind::Sprite
-                                  ? &static_cast<const engine::Sprite&>(v.obj).currentPath()
-                                  : nullptr;
-    const int image = path && !path->empty() ? imageFor(*path) : 0;
+    const int image = pictureOf(v.obj);
     const double reach = image != 0 ? casino_image_reach(image) : -1;
     if (reach >= 0) {
       const engine::Point c = m.apply({b.x + b.w / 2, b.y + b.h / 2});
@@ -235,14 +239,7 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
     Item item{0, boxOf(v)};
     if (item.box.w <= 0 || item.box.h <= 0 || !overlaps(item.box, frame_)) return;
     if (touch) {
-      const std::string* path = v.obj.kind() == engine::Kind::Image
-                                    ? &static_cast<const engine::Image&>(v.obj).path
-                                : v.obj.kind() == engine::Kind::Sprite
-                                    ? &static_cast<const engine::Sprite&>(v.obj).currentPath()
-                                    : nullptr;
-      if (path && !path->empty()) {
-        if (const int image = imageFor(*path)) casino_image_touch(image);
-      }
+      if (const int image = pictureOf(v.obj)) casino_image_touch(image);
     }
     Hash h;
     hashVisit(h, v);
@@ -273,15 +270,10 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
 
   // Each area is drawn under a clip of its own: one rectangle is the
   // browser's fastest clip, several joined need a mask.
-  for (std::size_t a = 0; a < dirty_.size(); ++a) {
-    const engine::RectF& area = dirty_[a];
-    if (a == 0) {
-      const double rect[4] = {area.x, area.y, area.w, area.h};
-      if (!casino_canvas_begin(canvasW, canvasH, whole_ ? 1 : 0, rect, 1)) return false;
-      whole_ = false;
-    } else {
-      casino_canvas_area(area.x, area.y, area.w, area.h);
-    }
+  if (!casino_canvas_begin(canvasW, canvasH, whole_ ? 1 : 0)) return false;
+  whole_ = false;
+  for (const engine::RectF& area : dirty_) {
+    casino_canvas_area(area.x, area.y, area.w, area.h);
     clipSet_ = false;
     applyClip(std::nullopt);
     if (!backKeys_.empty()) casino_backdrop_draw();

@@ -62,6 +62,7 @@ class CanvasPainter {
   void applyClip(const std::optional<engine::RectF>& clip);
   void updateBackdrop(int canvasW, int canvasH);
   int imageFor(const std::string& name);
+  int pictureOf(const engine::DisplayObject& obj);
 
   WebText& text_;
   const engine::Resources& resources_;
@@ -75,7 +76,7 @@ class CanvasPainter {
   std::vector<Met> visits_;  // this frame's, one per item
   std::vector<engine::RectF> dirty_;
   bool whole_ = true;
-  std::uint64_t setup_ = 0;  // canvas size, frame and loaded pictures of the last frame
+  std::uint64_t setup_ = 0;  // canvas size, frame and picture scale of the last frame
   std::int64_t drawn_ = 0;
   double share_ = 0;
   // The back: the items it holds, in order (none: no back), and for each

@@ -4,10 +4,9 @@
 // ones returned are malloc'd and freed by the caller. None of them throws,
 // which spares every call the exception machinery.
 extern "C" {
-// Starts a frame that draws only inside the given areas (x, y, w, h each) noexcept;
-// whole clears the entire canvas first.
-int casino_canvas_begin(int width, int height, int whole, const double* areas, int count) noexcept;
-// Moves the frame's drawing on to another area (cleared as begin clears).
+// Starts a frame (whole clears the entire canvas first), which then draws
+// one area after another: each area is cleared and clips what follows.
+int casino_canvas_begin(int width, int height, int whole) noexcept;
 void casino_canvas_area(double x, double y, double w, double h) noexcept;
 void casino_canvas_clip(double x, double y, double w, double h) noexcept;
 void casino_canvas_end() noexcept;

@@ -390,7 +390,6 @@ var LibraryCasino = {
     }
   },
 
-  // Counts the app's frames, drawn or not.
   // Measured once from the decoded picture (pictures larger than a
   // million pixels are not measured: their box stays their square's).
   casino_image_reach__deps: ['$CASINO'],
@@ -417,6 +416,7 @@ var LibraryCasino = {
     return (img.reach = Math.sqrt(far) / w);
   },
 
+  // Counts the app's frames, drawn or not.
   casino_frame_tick__deps: ['$CASINO'],
   casino_frame_tick: function() {
     // A still screen draws nothing, and still lets go of what it no longer shows.
@@ -425,7 +425,7 @@ var LibraryCasino = {
   },
 
   casino_canvas_begin__deps: ['$CASINO'],
-  casino_canvas_begin: function(width, height, whole, areas, count) {
+  casino_canvas_begin: function(width, height, whole) {
     var c = CASINO.canvas, ctx = CASINO.ctx;
     if (!ctx) return 0;
     CASINO.turnedThisFrame = 0;
@@ -440,15 +440,8 @@ var LibraryCasino = {
     if (whole) ctx.fillRect(0, 0, width, height);
     ctx.imageSmoothingEnabled = true;
     ctx.imageSmoothingQuality = 'low';
-    // Outer state: the changed areas; each object's own clip nests inside.
+    // Outer state: the area being drawn; each object's own clip nests inside.
     ctx.save();
-    ctx.beginPath();
-    for (var i = 0; i < count; ++i) {
-      var a = (areas >> 3) + 4 * i;
-      ctx.rect(HEAPF64[a], HEAPF64[a + 1], HEAPF64[a + 2], HEAPF64[a + 3]);
-    }
-    ctx.clip();
-    ctx.fillRect(0, 0, width, height);
     ctx.save();
     return 1;
   },
