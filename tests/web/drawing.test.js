@@ -122,12 +122,10 @@ test('a moving screen drawn the faster ways looks as drawn plainly', {timeout: 1
 const MOVING = [
   {name: 'Keno\'s draw', game: 9, ready: 'tapimage Keno/imgkeno/1/quickpick.png',
    go: 'tapimage Keno/imgkeno/1/start.png', off: 0.002, far: 0.0005},
-  // Cards are dealt and brought to the front: only where they lie is drawn.
-  // A card shown first is drawn scaled until its copy comes, half a pixel
-  // from where the whole frame puts the copy (off); a card drawn in the
-  // wrong order shows far off.
+  // Cards are dealt and brought to the front: only where they lie is drawn;
+  // a card drawn in the wrong order shows far off.
   {name: 'Blackjack\'s deal', game: 3, ready: 'tapname chip25', go: 'tapname deal',
-   off: 0.01, far: 0.0005},
+   off: 0.002, far: 0.0005},
   // A box cut too short leaves a few pixels of the wheel's last place behind.
   {name: 'Roulette\'s wheel', game: 4, go: 'tapimage Roulette/images/spin_off.png',
    off: 0.00002, far: 0.000002,
@@ -191,6 +189,49 @@ test('pictures arriving late are drawn in where they show', {timeout: 120000}, a
     await assertLooksAs(c, parts, {off: 0.002});
   } finally {
     await c.stop();
+  }
+});
+
+// Pictures are decoded to their drawn size in a worker; a page that has
+// none, or whose worker cannot run, decodes and scales them itself, those
+// already sent to the worker included, and shows the same home screen.
+async function homeScreen(query, setup) {
+  const c = await Casino.start();
+  try {
+    if (setup) await c.page.addInitScript(setup);
+    await c.open(query);
+    await c.advance(1700);
+    await c.page.waitForTimeout(800);  // pictures arrive
+    await frames(c, 4);
+    const view = await c.cmd('view');
+    return {c, view, png: await canvasPNG(c)};
+  } catch (e) {
+    await c.stop();
+    throw e;
+  }
+}
+
+const WORKERLESS = [
+  {name: 'no worker', setup: () => { delete window.Worker; }},
+  {name: 'a worker that fails', setup: () => {
+    window.Worker = class {
+      constructor() { setTimeout(() => this.onerror && this.onerror(new Event('error')), 50); }
+      postMessage() {}
+    };
+  }},
+];
+test('without a worker the page scales the pictures itself', {timeout: 120000}, async () => {
+  const plain = await homeScreen('plain');
+  await plain.c.stop();
+  for (const page of WORKERLESS) {
+    const {c, view} = await homeScreen('', page.setup);
+    try {
+      assert.ok(view.pictureCopies >= 5, `${page.name}: ${view.pictureCopies} pictures drawn from copies`);
+      assert.deepEqual(c.console.filter((l) => /cannot load/.test(l)), [], page.name);
+      await assertLooksAs(c, plain.png, {off: 0.03, far: 0.0005});
+    } finally {
+      await c.stop();
+    }
   }
 });
 

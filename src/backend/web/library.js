@@ -178,7 +178,13 @@ var LibraryCasino = {
     // A picture whose original was let go (its copies stayed) comes back
     // quietly: the frames meanwhile drew a copy, so nothing needs redrawing
     // unless a draw found nothing to show.
-    loadImage: function(img, quiet) {
+    //
+    // With a size (pw x ph device pixels), the file is decoded straight to
+    // that size as the picture's copy, and no original is kept: a picture
+    // first drawn upright is usually drawn so from then on, and this way its
+    // copy comes with the decoding (see scaled), not from the original
+    // scaled on the page's thread once that has come.
+    loadImage: function(img, quiet, pw, ph) {
       var token = {};
       img.el = null;
       img.token = token;
@@ -197,20 +203,104 @@ var LibraryCasino = {
           ok(new Blob([FS.readFile(img.path)], {type: type}));
         });
       }
-      bytes.then(function(blob) { return createImageBitmap(blob); }).then(function(bitmap) {
-        if (img.token !== token) return bitmap.close();
-        img.el = bitmap;
-        img.state = 1;
-        img.direct = CASINO.frame;
-        img.bytes = bitmap.width * bitmap.height * 4;
-        CASINO.imageBytes += img.bytes;
+      var fit = null, fits = null;
+      if (pw) {
+        fit = CASINO.fitEntry(img, pw + 'x' + ph, pw, ph, '');
+        fit.asked = true;
+        fits = img.fits;
+      }
+      bytes.then(function(blob) {
+        return fit ? CASINO.scaled(blob, pw, ph) : createImageBitmap(blob);
+      }).then(function(bitmap) {
+        if (img.token !== token || (fit && (img.fits !== fits || fits[fit.key] !== fit))) {
+          if (fit && img.token === token) img.state = 2;  // its copy went meanwhile
+          return bitmap.close();
+        }
+        if (fit) {
+          fit.bitmap = bitmap;
+          CASINO.imageBytes += pw * ph * 4;
+          img.state = 3;  // copies only
+        } else {
+          img.el = bitmap;
+          img.state = 1;
+          img.direct = CASINO.frame;
+          img.bytes = bitmap.width * bitmap.height * 4;
+          CASINO.imageBytes += img.bytes;
+        }
         if (img.missed) ++CASINO.imageGeneration;
       }).catch(function(e) {
         if (img.token !== token) return;
+        if (fit) fit.asked = false;
         img.state = -1;
         ++CASINO.imageGeneration;
         console.warn('picture: cannot load ' + img.path + ' (' + (e && e.message || e) + ')');
       });
+    },
+    // A picture (its file or a bitmap) scaled to pw x ph device pixels. In a
+    // worker of its own when there can be one: in the page the browser
+    // decodes off the page's thread but scales on it, a frame's time for a
+    // large picture on a slow phone.
+    scaled: function(source, pw, ph) {
+      var options = {resizeWidth: pw, resizeHeight: ph, resizeQuality: 'low'};
+      var inPage = function() { return createImageBitmap(source, options); };
+      var worker = CASINO.decoder();
+      if (!worker) return inPage();
+      // A bitmap goes to the worker as a copy of its own: the page keeps
+      // drawing the original meanwhile.
+      var sent = source instanceof Blob ? Promise.resolve(source) : createImageBitmap(source);
+      return sent.then(function(picture) {
+        return new Promise(function(ok, fail) {
+          var id = ++CASINO.decodeCount;
+          CASINO.decodes[id] = {ok: ok, fail: fail, inPage: inPage};
+          worker.postMessage({id: id, picture: picture, options: options}, picture instanceof Blob ? [] : [picture]);
+        });
+      });
+    },
+    decodes: {},
+    decodeCount: 0,
+    decoder: function() {
+      if (CASINO.decoderWorker !== undefined) return CASINO.decoderWorker;
+      CASINO.decoderWorker = null;
+      if (typeof Worker === 'undefined' || typeof URL.createObjectURL !== 'function') return null;
+      var code = 'onmessage = function(e) {\n' +
+          '  var d = e.data;\n' +
+          '  createImageBitmap(d.picture, d.options).then(function(bitmap) {\n' +
+          '    if (d.picture.close) d.picture.close();\n' +
+          '    postMessage({id: d.id, bitmap: bitmap}, [bitmap]);\n' +
+          '  }, function(err) {\n' +
+          '    if (d.picture.close) d.picture.close();\n' +
+          '    postMessage({id: d.id, error: String(err && err.message || err)});\n' +
+          '  });\n' +
+          '};\n';
+      try {
+        var worker = new Worker(URL.createObjectURL(new Blob([code], {type: 'text/javascript'})));
+      } catch (e) {
+        return null;
+      }
+      worker.onmessage = function(e) {
+        var job = CASINO.decodes[e.data.id];
+        delete CASINO.decodes[e.data.id];
+        if (!job) return;
+        if (e.data.bitmap) job.ok(e.data.bitmap);
+        else job.fail(new Error(e.data.error));
+      };
+      // A worker that cannot run (a page that forbids them): the page
+      // decodes, the ones on their way included.
+      worker.onerror = function(e) {
+        if (e && e.preventDefault) e.preventDefault();
+        CASINO.decoderWorker = null;
+        var jobs = CASINO.decodes;
+        CASINO.decodes = {};
+        Object.keys(jobs).forEach(function(id) { jobs[id].inPage().then(jobs[id].ok, jobs[id].fail); });
+      };
+      return (CASINO.decoderWorker = worker);
+    },
+    // Loads a picture that is not loaded, as it is about to be drawn: at
+    // the size it is drawn at when upright (see loadImage), else whole.
+    request: function(img, upright, pw, ph) {
+      pw = Math.round(pw), ph = Math.round(ph);
+      if (!CASINO.plain && upright && pw >= 1 && ph >= 1 && pw * ph <= 4194304) CASINO.loadImage(img, false, pw, ph);
+      else CASINO.loadImage(img);
     },
     // A picture drawn upright at one size frame after frame gets a copy at
     // that size in device pixels: a canvas without a GPU scales every
@@ -238,7 +328,7 @@ var LibraryCasino = {
       if (!img.el && (!larger || larger.width < pw || larger.height < ph)) return null;
       fit.asked = true;
       var token = img.token;
-      createImageBitmap(img.el || larger, {resizeWidth: pw, resizeHeight: ph, resizeQuality: 'low'}).then(function(bm) {
+      CASINO.scaled(img.el || larger, pw, ph).then(function(bm) {
         if (img.token !== token || img.fits !== fits || fits[key] !== fit) return bm.close();
         fit.bitmap = bm;
         CASINO.imageBytes += pw * ph * 4;
@@ -288,7 +378,7 @@ var LibraryCasino = {
           keys.sort(function(p, q) { return fits[p].frame - fits[q].frame; });
           CASINO.dropFit(img, keys[0]);
         }
-        fit = fits[key] = {w: pw, h: ph, bitmap: null, frame: CASINO.frame, seen: 0, asked: false, turn: turn};
+        fit = fits[key] = {key: key, w: pw, h: ph, bitmap: null, frame: CASINO.frame, seen: 0, asked: false, turn: turn};
       } else if (fit.frame !== CASINO.frame) {
         ++fit.seen;
       }
@@ -592,10 +682,10 @@ var LibraryCasino = {
     var known = CASINO.imageByPath[path];
     if (known) return known;
     var handle = CASINO.images.length;
-    var img = {handle: handle, path: path, el: null, state: 0, bytes: 0, lastFrame: 0};
+    // Loaded when first drawn (state 2), at the size it is drawn at.
+    var img = {handle: handle, path: path, el: null, state: 2, bytes: 0, lastFrame: 0};
     CASINO.images.push(img);
     CASINO.imageByPath[path] = handle;
-    CASINO.loadImage(img);
     return handle;
   },
 
@@ -639,10 +729,10 @@ var LibraryCasino = {
     var img = CASINO.images[handle];
     if (!img) return -1;
     img.lastFrame = CASINO.frame;
-    if (img.state === 2) CASINO.loadImage(img);
     var ctx = CASINO.ctx;
     ctx.globalAlpha = alpha;
     var upright = !tinted && b === 0 && c === 0 && a > 0 && d > 0;
+    if (img.state === 2) CASINO.request(img, upright, a * w, d * h);
     var fit = upright && img.state !== -1 && CASINO.fitted(img, a * w, d * h);
     if (fit) {
       // Whole device pixels, unscaled: the canvas copies rather than filters.
