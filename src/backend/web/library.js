@@ -528,6 +528,7 @@ var LibraryCasino = {
     ctx.globalAlpha = 1;
     ctx.fillStyle = '#000';
     if (whole) ctx.fillRect(0, 0, width, height);
+    CASINO.cleared = !!whole;  // the first area need not be cleared again
     ctx.imageSmoothingEnabled = true;
     ctx.imageSmoothingQuality = 'low';
     // Outer state: the area being drawn; each object's own clip nests inside.
@@ -548,7 +549,8 @@ var LibraryCasino = {
     ctx.beginPath();
     ctx.rect(x, y, w, h);
     ctx.clip();
-    ctx.fillRect(x, y, w, h);
+    if (!CASINO.cleared) ctx.fillRect(x, y, w, h);
+    CASINO.cleared = false;
     ctx.save();
   },
 
@@ -659,10 +661,21 @@ var LibraryCasino = {
   casino_canvas_size__deps: ['$CASINO'],
   // The drawing buffer: the page's size in device pixels, times a share the
   // app lowers when the browser cannot keep up at full resolution.
+  // The page's size is read again only when it may have changed: asked of
+  // the page at every frame, it costs a share of a slow phone's frame.
   casino_canvas_size: function(out, share) {
     var dpr = (window.devicePixelRatio || 1) * share;
     var el = CASINO.canvas;
-    var w = el ? el.clientWidth : window.innerWidth, h = el ? el.clientHeight : window.innerHeight;
+    if (!CASINO.cssSize) {
+      if (!CASINO.watchingSize) {
+        CASINO.watchingSize = true;
+        var changed = function() { CASINO.cssSize = null; };
+        window.addEventListener('resize', changed);
+        if (el && typeof ResizeObserver !== 'undefined') new ResizeObserver(changed).observe(el);
+      }
+      CASINO.cssSize = el ? [el.clientWidth, el.clientHeight] : [window.innerWidth, window.innerHeight];
+    }
+    var w = CASINO.cssSize[0], h = CASINO.cssSize[1];
     HEAP32[out >> 2] = Math.max(1, Math.round(w * dpr));
     HEAP32[(out >> 2) + 1] = Math.max(1, Math.round(h * dpr));
   },
