@@ -192,6 +192,34 @@ test('pictures arriving late are drawn in where they show', {timeout: 120000}, a
   }
 });
 
+// A picture loads once it is within a screen of the view (the next tile of
+// the home screen's strip), not the farther ones; and a canvas grown smaller
+// makes its pictures' copies from the larger ones rather than fetching them
+// again.
+test('pictures load as they near the view, and once', {timeout: 120000}, async () => {
+  const c = await Casino.start();
+  try {
+    const fetched = [];
+    c.page.on('request', (r) => fetched.push(decodeURIComponent(new URL(r.url()).pathname)));
+    await c.open('');
+    await c.advance(1700);
+    await c.page.waitForTimeout(800);
+    await frames(c, 2);
+    const tiles = fetched.filter((u) => /gameicon\d/.test(u)).map((u) => u.match(/gameicon(\d)/)[1]);
+    assert.deepEqual([...new Set(tiles)].sort(), ['1', '2', '3'], 'the tiles in view and the next one');
+    const before = fetched.length;
+    await c.page.setViewportSize({width: 300, height: 650});
+    await c.page.waitForTimeout(300);
+    await frames(c, 4);
+    await c.page.waitForTimeout(500);  // the smaller copies are made
+    await frames(c, 2);
+    assert.deepEqual(fetched.slice(before), [], 'nothing fetched again');
+    assert.ok((await c.cmd('view')).pictureCopies >= 5);
+  } finally {
+    await c.stop();
+  }
+});
+
 // Pictures are decoded to their drawn size in a worker; a page that has
 // none, or whose worker cannot run, decodes and scales them itself, those
 // already sent to the worker included, and shows the same home screen.

@@ -11,6 +11,10 @@ namespace backend::web {
 
 namespace {
 
+bool overlaps(const engine::RectF& a, const engine::RectF& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
 // FNV-1a over the bytes of everything that decides how a frame looks.
 struct Hash {
   std::uint64_t h = 1469598103934665603ull;
@@ -81,6 +85,7 @@ int CanvasPainter::imageFor(const std::string& name) {
       }
     }
     handles_.clear();
+    prepared_.clear();
     handlesScale_ = resources_.contentScale();
     handlesVersion_ = resources_.version();
   }
@@ -94,7 +99,7 @@ int CanvasPainter::imageFor(const std::string& name) {
 // Where an object may paint, in canvas pixels: its box through its
 // transform, widened for smoothed edges, strokes and glyphs that reach past
 // their box, and cut to its clip.
-engine::RectF CanvasPainter::boxOf(const engine::Visit& v) {
+engine::RectF CanvasPainter::boxOf(const engine::Visit& v, bool clipped) {
   const engine::RectF b = v.obj.localBounds();
   const engine::Affine& m = v.world;
   const engine::Point pts[4] = {m.apply({b.x, b.y}), m.apply({b.x + b.w, b.y}),
@@ -127,7 +132,7 @@ engine::RectF CanvasPainter::boxOf(const engine::Visit& v) {
   }
   x0 = std::floor(x0 - pad), y0 = std::floor(y0 - pad);
   x1 = std::ceil(x1 + pad), y1 = std::ceil(y1 + pad);
-  if (v.clip) {
+  if (v.clip && clipped) {
     x0 = std::max(x0, std::floor(v.clip->x)), y0 = std::max(y0, std::floor(v.clip->y));
     x1 = std::min(x1, std::ceil(v.clip->x + v.clip->w));
     y1 = std::min(y1, std::ceil(v.clip->y + v.clip->h));
@@ -136,10 +141,6 @@ engine::RectF CanvasPainter::boxOf(const engine::Visit& v) {
 }
 
 namespace {
-
-bool overlaps(const engine::RectF& a, const engine::RectF& b) {
-  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
 
 engine::RectF unite(const engine::RectF& a, const engine::RectF& b) {
   const double x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
@@ -202,6 +203,23 @@ std::vector<engine::RectF> CanvasPainter::changedAreas() {
   return areas;
 }
 
+// A picture within a frame's size of the frame (a screen sliding in, the
+// next tile of a strip) loads before it shows, so that it is there when it
+// does rather than a few frames later.
+void CanvasPainter::prepare(const engine::Visit& v) {
+  const int image = pictureOf(v.obj);
+  if (image == 0 || prepared_.count(image) != 0) return;
+  const engine::RectF near{frame_.x - frame_.w, frame_.y - frame_.h, 3 * frame_.w, 3 * frame_.h};
+  if (!overlaps(boxOf(v, false), near)) return;
+  prepared_.insert(image);
+  const engine::Affine& m = v.world;
+  const engine::RectF b = v.obj.localBounds();
+  const bool tinted =
+      v.obj.kind() == engine::Kind::Image && static_cast<const engine::Image&>(v.obj).tint;
+  const bool upright = !tinted && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
+  casino_image_prepare(image, upright ? 1 : 0, m.a * b.w, m.d * b.h);
+}
+
 bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine& contentToPixels,
                          double pixelScale, const engine::RectF& frame, int canvasW, int canvasH) {
   pixelScale_ = pixelScale > 0 ? pixelScale : 1;
@@ -237,7 +255,7 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
   const bool touch = casino_frame_tick() % 30 == 0;
   engine::walkVisible(root, contentToPixels, [this, touch](const engine::Visit& v) {
     Item item{0, boxOf(v)};
-    if (item.box.w <= 0 || item.box.h <= 0 || !overlaps(item.box, frame_)) return;
+    if (item.box.w <= 0 || item.box.h <= 0 || !overlaps(item.box, frame_)) return prepare(v);
     if (touch) {
       if (const int image = pictureOf(v.obj)) casino_image_touch(image);
     }

@@ -52,7 +52,8 @@ class CanvasPainter {
     std::optional<engine::RectF> clip;
     engine::Visit visit() const { return {*obj, world, alpha, clip}; }
   };
-  engine::RectF boxOf(const engine::Visit& v);
+  engine::RectF boxOf(const engine::Visit& v, bool clipped = true);
+  void prepare(const engine::Visit& v);
   std::vector<engine::RectF> changedAreas();
   void drawOne(const engine::Visit& v);
   void drawPicture(const engine::Visit& v, const std::string& name,
@@ -67,6 +68,7 @@ class CanvasPainter {
   WebText& text_;
   const engine::Resources& resources_;
   std::unordered_map<std::string, int> handles_;  // resource name -> page picture
+  std::unordered_set<int> prepared_;              // pictures asked for before they showed
   double handlesScale_ = 0;
   std::uint64_t handlesVersion_ = 0;
   double pixelScale_ = 1;

@@ -213,6 +213,7 @@ var LibraryCasino = {
         return fit ? CASINO.scaled(blob, pw, ph) : createImageBitmap(blob);
       }).then(function(bitmap) {
         if (img.token !== token || (fit && (img.fits !== fits || fits[fit.key] !== fit))) {
+          if (fit) fit.asked = false;
           if (fit && img.token === token) img.state = 2;  // its copy went meanwhile
           return bitmap.close();
         }
@@ -329,11 +330,20 @@ var LibraryCasino = {
       fit.asked = true;
       var token = img.token;
       CASINO.scaled(img.el || larger, pw, ph).then(function(bm) {
-        if (img.token !== token || img.fits !== fits || fits[key] !== fit) return bm.close();
+        if (img.token !== token || img.fits !== fits || fits[key] !== fit) {
+          fit.asked = false;  // asked again if still wanted
+          return bm.close();
+        }
         fit.bitmap = bm;
         CASINO.imageBytes += pw * ph * 4;
+        if (img.missed && !img.el && img.state === 3) ++CASINO.imageGeneration;  // drawn as nothing meanwhile
       }).catch(function() { fit.asked = false; });
       return null;
+    },
+    // Whether a copy of the picture at this size is being made.
+    copyComing: function(img, pw, ph) {
+      var fit = img.fits && img.fits[Math.round(pw) + 'x' + Math.round(ph)];
+      return !!(fit && fit.asked && !fit.bitmap);
     },
     // A picture drawn a quarter turn round (a table composed sideways on a
     // portrait screen) at one size frame after frame gets a copy turned and
@@ -732,6 +742,12 @@ var LibraryCasino = {
     if (latest) latest.frame = CASINO.frame;
   },
 
+  casino_image_prepare__deps: ['$CASINO'],
+  casino_image_prepare: function(handle, upright, pw, ph) {
+    var img = CASINO.images[handle];
+    if (img && img.state === 2) CASINO.request(img, upright, pw, ph);
+  },
+
   casino_image_generation__deps: ['$CASINO'],
   casino_image_generation: function() {
     return CASINO.imageGeneration;
@@ -768,13 +784,17 @@ var LibraryCasino = {
         return 1;
       }
     }
-    if (img.state === 3) CASINO.loadImage(img, true);
+    // Copies only: the original comes back, unless a copy at this size is
+    // on its way from a larger one (the canvas got smaller); that one stands
+    // in meanwhile.
+    var coming = upright && CASINO.copyComing(img, a * w, d * h);
+    if (img.state === 3 && !coming) CASINO.loadImage(img, true);
     ctx.setTransform(a, b, c, d, e, f);
     if (!img.el) {
-      var stand = !tinted && img.state === 0 && CASINO.anyFit(img, '');
+      var stand = !tinted && (img.state === 0 || img.state === 3) && CASINO.anyFit(img, '');
       if (!stand) {
         img.missed = true;
-        return img.state;
+        return img.state === 3 ? 0 : img.state;
       }
       ctx.drawImage(stand, x, y, w, h);
       return 1;
