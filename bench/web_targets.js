@@ -309,10 +309,14 @@ const SCREENS = [
   await c.stop();
 
   // A phone that slows down during a visit (heat): started at full speed,
-  // slowed on the home screen, the share drops during the first scroll.
+  // slowed on the home screen once the visit is under way, the share may
+  // drop during the first scroll. The page's own start (its sound, made
+  // while a visit's splash shows) is over first: virtual time reaches the
+  // home screen sooner than a visit does.
   c = await Casino.start();
   await c.open(query);
   await c.advance(1700);
+  await c.page.waitForTimeout(1000);
   await (await c.cdp()).send('Emulation.setCPUThrottlingRate', {rate});
   await c.cmd('clock real');
   report.slowedDuringVisit = {homeScrolling: await scrollStrip(c)};

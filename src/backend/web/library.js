@@ -504,14 +504,21 @@ var LibraryCasino = {
     var x = new OffscreenCanvas(w, h).getContext('2d', {willReadFrequently: true});
     x.drawImage(el, 0, 0);
     var data = x.getImageData(0, 0, w, h).data, far = 0, cx = w / 2, cy = h / 2;
+    // In a row the farthest pixel from the centre is its first or its last
+    // visible one: each row is read from both ends only as far as those.
+    var reach = function(px, py) {
+      // The pixel's farthest corner from the centre.
+      var dx = Math.max(Math.abs(px - cx), Math.abs(px + 1 - cx));
+      var dy = Math.max(Math.abs(py - cy), Math.abs(py + 1 - cy));
+      far = Math.max(far, dx * dx + dy * dy);
+    };
     for (var py = 0; py < h; ++py) {
-      for (var px = 0; px < w; ++px) {
-        if (data[(py * w + px) * 4 + 3] === 0) continue;
-        // The pixel's farthest corner from the centre.
-        var dx = Math.max(Math.abs(px - cx), Math.abs(px + 1 - cx));
-        var dy = Math.max(Math.abs(py - cy), Math.abs(py + 1 - cy));
-        far = Math.max(far, dx * dx + dy * dy);
-      }
+      var row = py * w * 4 + 3, first = 0, last = w - 1;
+      while (first < w && data[row + first * 4] === 0) ++first;
+      if (first === w) continue;
+      while (data[row + last * 4] === 0) --last;
+      reach(first, py);
+      reach(last, py);
     }
     return (img.reach = Math.sqrt(far) / w);
   },
