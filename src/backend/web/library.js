@@ -340,6 +340,13 @@ var LibraryCasino = {
       }).catch(function() { fit.asked = false; });
       return null;
     },
+    // The picture's upright copy at this size, kept as drawn now; or null.
+    fitAt: function(img, pw, ph) {
+      var fit = img.fits && img.fits[Math.round(pw) + 'x' + Math.round(ph)];
+      if (!fit || !fit.bitmap || fit.turn !== '') return null;
+      fit.frame = CASINO.frame;
+      return fit.bitmap;
+    },
     // Whether a copy of the picture at this size is being made.
     copyComing: function(img, pw, ph) {
       var fit = img.fits && img.fits[Math.round(pw) + 'x' + Math.round(ph)];
@@ -497,7 +504,7 @@ var LibraryCasino = {
     var img = CASINO.images[handle];
     if (!img) return -1;
     if (img.reach !== undefined) return img.reach;
-    var el = img.el;
+    var el = img.el || CASINO.anyFit(img, '');
     if (!el || typeof OffscreenCanvas === 'undefined') return -1;
     var w = el.width, h = el.height;
     if (w < 1 || h < 1 || w * h > 1048576) return (img.reach = -1);
@@ -788,6 +795,18 @@ var LibraryCasino = {
         ctx.setTransform(1, 0, 0, 1, 0, 0);
         if (turned) ctx.drawImage(turned, Math.round(left), Math.round(top));
         else ctx.drawImage(standIn, left, top, Math.abs(c) * h, Math.abs(b) * w);
+        return 1;
+      }
+    }
+    // Turned at a slant at the size of its upright copy (a wheel): drawn
+    // from the copy, filtered through the turn as the original would be,
+    // which then need not come back.
+    if (!tinted && !upright && !quarter) {
+      var unit = Math.sqrt(Math.abs(a * d - b * c));
+      var same = CASINO.fitAt(img, unit * w, unit * h);
+      if (same) {
+        ctx.setTransform(a, b, c, d, e, f);
+        ctx.drawImage(same, x, y, w, h);
         return 1;
       }
     }
