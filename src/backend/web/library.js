@@ -192,7 +192,9 @@ var LibraryCasino = {
       img.missed = !quiet;
       var url = CASINO.urlFor(img.path);
       var bytes;
-      if (url) {
+      if (img.blob) {
+        bytes = Promise.resolve(img.blob);
+      } else if (url) {
         bytes = fetch(url).then(function(r) {
           if (!r.ok) throw new Error('HTTP ' + r.status);
           return r.blob();
@@ -210,6 +212,8 @@ var LibraryCasino = {
         fits = img.fits;
       }
       bytes.then(function(blob) {
+        // The file stays at hand: a copy at another size is decoded from it.
+        if (img.token === token) img.blob = blob;
         return fit ? CASINO.scaled(blob, pw, ph) : createImageBitmap(blob);
       }).then(function(bitmap) {
         if (img.token !== token || (fit && (img.fits !== fits || fits[fit.key] !== fit))) {
@@ -323,13 +327,15 @@ var LibraryCasino = {
       // at once: drawn scaled meanwhile, each costs a frame's time.
       var resized = CASINO.frame - CASINO.resizedAt < 3;
       if ((fit.seen < 1 && !resized) || fit.asked) return null;
-      // Without the original, a larger copy makes the smaller one (the
-      // canvas lost resolution); a larger size waits for the original.
-      var larger = img.el ? null : CASINO.anyFit(img, '');
-      if (!img.el && (!larger || larger.width < pw || larger.height < ph)) return null;
+      // Made from the picture's file when it is at hand (decoded in the
+      // worker, at the size); else from the original, or without it from a
+      // larger copy (the canvas lost resolution); a larger size waits for
+      // the original.
+      var larger = img.blob || img.el ? null : CASINO.anyFit(img, '');
+      if (!img.blob && !img.el && (!larger || larger.width < pw || larger.height < ph)) return null;
       fit.asked = true;
       var token = img.token;
-      CASINO.scaled(img.el || larger, pw, ph).then(function(bm) {
+      CASINO.scaled(img.blob || img.el || larger, pw, ph).then(function(bm) {
         if (img.token !== token || img.fits !== fits || fits[key] !== fit) {
           fit.asked = false;  // asked again if still wanted
           return bm.close();
@@ -448,6 +454,7 @@ var LibraryCasino = {
       img.el = null;
       img.token = null;
       img.state = state;
+      if (state === 2) img.blob = null;  // gone: fetched again when drawn
     },
     // Decoded pictures past the budget go, the least recently drawn first
     // (never one on screen in the last second and a half); they load again
@@ -465,7 +472,7 @@ var LibraryCasino = {
         Object.keys(img.fits).forEach(function(k) {
           if (img.fits[k].frame < CASINO.frame - 90) CASINO.dropFit(img, k);
         });
-        if (img.state === 3 && !img.fits) img.state = 2;
+        if (img.state === 3 && !img.fits) img.state = 2, img.blob = null;
       });
       CASINO.releaseOriginals();
       if (CASINO.imageBytes <= CASINO.imageBudget) return;
