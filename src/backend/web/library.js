@@ -818,8 +818,8 @@ var LibraryCasino = {
       }
     }
     // Copies only: the original comes back, unless a copy at this size is
-    // on its way from a larger one (the canvas got smaller); that one stands
-    // in meanwhile.
+    // on its way (the canvas changed size); a copy at another size stands in
+    // meanwhile.
     var coming = upright && CASINO.copyComing(img, a * w, d * h);
     if (img.state === 3 && !coming) CASINO.loadImage(img, true);
     ctx.setTransform(a, b, c, d, e, f);
