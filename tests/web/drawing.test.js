@@ -165,16 +165,19 @@ for (const screen of MOVING) {
 // Pictures that arrive after their screen was first drawn are drawn in
 // where they show, over what was there: the screen must look as drawn whole.
 test('pictures arriving late are drawn in where they show', {timeout: 120000}, async () => {
-  const c = await Casino.start();
+  const c = await Casino.start({serviceWorkers: 'block'});
   try {
+    // One of the game's buttons comes late, as over a slow network (the
+    // route is set before the page starts: its worker's fetches follow the
+    // routes of then).
+    let late = false;
+    await c.context.route(/Bingo\/bingoimages\/5(%40|\.)/, async (route) => {
+      if (late) await new Promise((r) => setTimeout(r, 2000));
+      await route.continue();
+    });
     await c.open('');
     await c.advance(1700);
-    // One of the game's buttons comes late, as over a slow network.
-    await c.page.evaluate(() => {
-      const get = window.fetch;
-      window.fetch = (url, ...rest) => (/Bingo\/bingoimages\/5(%40|\.)/.test(String(url))
-        ? new Promise((r) => setTimeout(r, 2000)).then(() => get(url, ...rest)) : get(url, ...rest));
-    });
+    late = true;
     await c.tapObject('tile1');
     await c.advance(1000);  // the game's screen drawn without that button
     await c.page.waitForTimeout(400);  // the other pictures' copies are made

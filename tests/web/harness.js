@@ -29,13 +29,15 @@ const FLAGS = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run'
 const PHONE = {viewport: {width: 390, height: 844}, deviceScaleFactor: 3, isMobile: true, hasTouch: true};
 
 class Casino {
-  static async start() {
+  // options: more of Playwright's context options (serviceWorkers: 'block'
+  // lets a test's routes see every fetch).
+  static async start(options = {}) {
     const server = await serve(SITE, 0);
     const userDataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'casino-chromium-'));
     // Chromium's sandbox cannot run as root; Playwright then passes --no-sandbox.
     const context = await chromium.launchPersistentContext(userDataDir, {
       executablePath: chromiumPath(), headless: true, args: FLAGS, ...PHONE,
-      chromiumSandbox: process.getuid() !== 0,
+      chromiumSandbox: process.getuid() !== 0, ...options,
     });
     const c = new Casino(server, context, userDataDir);
     c.page = context.pages()[0] || (await context.newPage());

@@ -191,31 +191,49 @@ var LibraryCasino = {
       img.state = 0;
       img.missed = !quiet;
       var url = CASINO.urlFor(img.path);
-      var bytes;
-      if (img.blob) {
-        bytes = Promise.resolve(img.blob);
-      } else if (url) {
-        bytes = fetch(url).then(function(r) {
-          if (!r.ok) throw new Error('HTTP ' + r.status);
-          return r.blob();
-        });
-      } else {
-        bytes = new Promise(function(ok) {
-          var type = /\.jpe?g$/i.test(img.path) ? 'image/jpeg' : 'image/png';
-          ok(new Blob([FS.readFile(img.path)], {type: type}));
-        });
-      }
       var fit = null, fits = null;
       if (pw) {
         fit = CASINO.fitEntry(img, pw + 'x' + ph, pw, ph, '');
         fit.asked = true;
         fits = img.fits;
       }
-      bytes.then(function(blob) {
-        // The file stays at hand: a copy at another size is decoded from it.
+      var options = fit ? {resizeWidth: pw, resizeHeight: ph, resizeQuality: 'low'} : null;
+      // The file stays at hand: a copy at another size is decoded from it.
+      var keep = function(blob) {
         if (img.token === token) img.blob = blob;
-        return fit ? CASINO.scaled(blob, pw, ph) : createImageBitmap(blob);
-      }).then(function(bitmap) {
+      };
+      var inPage = function() {
+        var bytes;
+        if (img.blob) {
+          bytes = Promise.resolve(img.blob);
+        } else if (url) {
+          bytes = fetch(url).then(function(r) {
+            if (!r.ok) throw new Error('HTTP ' + r.status);
+            return r.blob();
+          });
+        } else {
+          bytes = new Promise(function(ok) {
+            var type = /\.jpe?g$/i.test(img.path) ? 'image/jpeg' : 'image/png';
+            ok(new Blob([FS.readFile(img.path)], {type: type}));
+          });
+        }
+        return bytes.then(function(blob) {
+          keep(blob);
+          return fit ? CASINO.scaled(blob, pw, ph) : createImageBitmap(blob);
+        });
+      };
+      // Fetched and decoded in the worker where it can be: asking the page
+      // to fetch costs its thread a few milliseconds a picture on a slow
+      // phone. A fetch the worker cannot make (offline, where the page's
+      // own cache answers) is made by the page.
+      var worker = !img.blob && url && CASINO.decoder();
+      var decoded = !worker ? inPage() : CASINO.inWorker({url: new URL(url, document.baseURI).href, options: options}, [], inPage)
+          .then(function(answer) {
+            if (!answer.bitmap) return answer;  // the page's own (inPage)
+            keep(answer.blob);
+            return answer.bitmap;
+          });
+      decoded.then(function(bitmap) {
         if (img.token !== token || (fit && (img.fits !== fits || fits[fit.key] !== fit))) {
           if (fit) fit.asked = false;
           if (fit && img.token === token) img.state = 2;  // its copy went meanwhile
@@ -248,17 +266,27 @@ var LibraryCasino = {
     scaled: function(source, pw, ph) {
       var options = {resizeWidth: pw, resizeHeight: ph, resizeQuality: 'low'};
       var inPage = function() { return createImageBitmap(source, options); };
-      var worker = CASINO.decoder();
-      if (!worker) return inPage();
+      if (!CASINO.decoder()) return inPage();
       // A bitmap goes to the worker as a copy of its own: the page keeps
       // drawing the original meanwhile.
       var sent = source instanceof Blob ? Promise.resolve(source) : createImageBitmap(source);
       return sent.then(function(picture) {
-        return new Promise(function(ok, fail) {
-          var id = ++CASINO.decodeCount;
-          CASINO.decodes[id] = {ok: ok, fail: fail, inPage: inPage};
-          worker.postMessage({id: id, picture: picture, options: options}, picture instanceof Blob ? [] : [picture]);
-        });
+        var transfer = picture instanceof Blob ? [] : [picture];
+        return CASINO.inWorker({picture: picture, options: options}, transfer, inPage);
+      }).then(function(answer) {
+        return answer.bitmap || answer;  // the worker's, or the page's own
+      });
+    },
+    // One job for the worker: a picture (or the file at url) decoded, with
+    // options. Answers {bitmap, blob}; inPage does it in the page instead
+    // (the worker could not run, or could not fetch).
+    inWorker: function(job, transfer, inPage) {
+      var worker = CASINO.decoder();
+      if (!worker) return inPage();
+      return new Promise(function(ok, fail) {
+        job.id = ++CASINO.decodeCount;
+        CASINO.decodes[job.id] = {ok: ok, fail: fail, inPage: inPage};
+        worker.postMessage(job, transfer);
       });
     },
     decodes: {},
@@ -268,13 +296,21 @@ var LibraryCasino = {
       CASINO.decoderWorker = null;
       if (typeof Worker === 'undefined' || typeof URL.createObjectURL !== 'function') return null;
       var code = 'onmessage = function(e) {\n' +
-          '  var d = e.data;\n' +
-          '  createImageBitmap(d.picture, d.options).then(function(bitmap) {\n' +
-          '    if (d.picture.close) d.picture.close();\n' +
-          '    postMessage({id: d.id, bitmap: bitmap}, [bitmap]);\n' +
+          '  var d = e.data, blob = null, fetched = !d.url;\n' +
+          '  var got = d.url ? fetch(d.url).then(function(r) {\n' +
+          '    if (!r.ok) throw new Error(\'HTTP \' + r.status);\n' +
+          '    return r.blob();\n' +
+          '  }) : Promise.resolve(d.picture);\n' +
+          '  got.then(function(p) {\n' +
+          '    fetched = true;\n' +
+          '    if (d.url) blob = p;\n' +
+          '    return d.options ? createImageBitmap(p, d.options) : createImageBitmap(p);\n' +
+          '  }).then(function(bitmap) {\n' +
+          '    if (d.picture && d.picture.close) d.picture.close();\n' +
+          '    postMessage({id: d.id, bitmap: bitmap, blob: blob}, [bitmap]);\n' +
           '  }, function(err) {\n' +
-          '    if (d.picture.close) d.picture.close();\n' +
-          '    postMessage({id: d.id, error: String(err && err.message || err)});\n' +
+          '    if (d.picture && d.picture.close) d.picture.close();\n' +
+          '    postMessage({id: d.id, error: String(err && err.message || err), unfetched: !fetched});\n' +
           '  });\n' +
           '};\n';
       try {
@@ -286,7 +322,8 @@ var LibraryCasino = {
         var job = CASINO.decodes[e.data.id];
         delete CASINO.decodes[e.data.id];
         if (!job) return;
-        if (e.data.bitmap) job.ok(e.data.bitmap);
+        if (e.data.bitmap) job.ok({bitmap: e.data.bitmap, blob: e.data.blob});
+        else if (e.data.unfetched) job.inPage().then(job.ok, job.fail);
         else job.fail(new Error(e.data.error));
       };
       // A worker that cannot run (a page that forbids them): the page
