@@ -223,9 +223,9 @@ test('pictures load as they near the view, and once', {timeout: 120000}, async (
   }
 });
 
-// Pictures are decoded to their drawn size in a worker; a page that has
-// none, or whose worker cannot run, decodes and scales them itself, those
-// already sent to the worker included, and shows the same home screen.
+// Pictures are fetched and decoded to their drawn size in a worker; a page
+// that has none, whose worker cannot run or cannot fetch, does it itself,
+// for those already sent to the worker too, and shows the same home screen.
 async function homeScreen(query, setup) {
   const c = await Casino.start();
   try {
@@ -250,8 +250,16 @@ const WORKERLESS = [
       postMessage() {}
     };
   }},
+  // Offline, say, with the page's cache out of the worker's reach.
+  {name: 'a worker that cannot fetch', setup: () => {
+    window.Worker = class {
+      postMessage(job) {
+        setTimeout(() => this.onmessage({data: {id: job.id, error: 'Failed to fetch', unfetched: true}}), 10);
+      }
+    };
+  }},
 ];
-test('without a worker the page scales the pictures itself', {timeout: 120000}, async () => {
+test('without a worker the page fetches and scales the pictures itself', {timeout: 120000}, async () => {
   const plain = await homeScreen('plain');
   await plain.c.stop();
   for (const page of WORKERLESS) {
