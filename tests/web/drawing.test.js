@@ -197,8 +197,8 @@ test('pictures arriving late are drawn in where they show', {timeout: 120000}, a
 
 // A picture loads once it is within a screen of the view (the next tile of
 // the home screen's strip), not the farther ones; and a canvas grown smaller
-// makes its pictures' copies from the larger ones rather than fetching them
-// again.
+// makes its pictures' copies from what the page holds rather than fetching
+// them again.
 test('pictures load as they near the view, and once', {timeout: 120000}, async () => {
   const c = await Casino.start();
   try {
