@@ -50,6 +50,25 @@ async function frames(c, n) {
   }
 }
 
+// A fresh page opened with query (setup run in it first), brought by
+// steps(c) to the moment wanted: answers the page, still open, how it was
+// drawn, and its canvas as a PNG.
+async function snapshot(query, steps, setup) {
+  const c = await Casino.start();
+  try {
+    if (setup) await c.page.addInitScript(setup);
+    await c.open(query);
+    await c.advance(1700);
+    await steps(c);
+    const view = await c.cmd('view');
+    await c.frame();
+    return {c, view, png: await canvasPNG(c)};
+  } catch (e) {
+    await c.stop();
+    throw e;
+  }
+}
+
 async function openGame(c, n) {
   for (let i = 0; i < 12; ++i) {
     const t = (await c.objects()).find((o) => o.name === 'tile' + n);
@@ -68,11 +87,8 @@ async function openGame(c, n) {
 // Blackjack's cards on their way to the table, on virtual time: the same
 // moment in either way of drawing. Answers the canvas as a PNG and how it
 // was drawn.
-async function midDeal(query) {
-  const c = await Casino.start();
-  try {
-    await c.open(query);
-    await c.advance(1700);
+function midDeal(query) {
+  return snapshot(query, async (c) => {
     for (let i = 0; i < 12; ++i) {
       const t = (await c.objects()).find((o) => o.name === 'tile3');
       if (t && t.x > 0 && t.x < 480) break;
@@ -87,12 +103,7 @@ async function midDeal(query) {
     await frames(c, 12);
     await c.page.waitForTimeout(500);  // the copies are made
     await frames(c, 4);
-    const view = await c.cmd('view');
-    return {c, view, png: await canvasPNG(c)};
-  } catch (e) {
-    await c.stop();
-    throw e;
-  }
+  });
 }
 
 test('a moving screen drawn the faster ways looks as drawn plainly', {timeout: 120000}, async () => {
@@ -226,20 +237,11 @@ test('pictures load as they near the view, and once', {timeout: 120000}, async (
 // Pictures are fetched and decoded to their drawn size in a worker; a page
 // that has none, whose worker cannot run or cannot fetch, does it itself,
 // for those already sent to the worker too, and shows the same home screen.
-async function homeScreen(query, setup) {
-  const c = await Casino.start();
-  try {
-    if (setup) await c.page.addInitScript(setup);
-    await c.open(query);
-    await c.advance(1700);
+function homeScreen(query, setup) {
+  return snapshot(query, async (c) => {
     await c.page.waitForTimeout(800);  // pictures arrive
     await frames(c, 4);
-    const view = await c.cmd('view');
-    return {c, view, png: await canvasPNG(c)};
-  } catch (e) {
-    await c.stop();
-    throw e;
-  }
+  }, setup);
 }
 
 const WORKERLESS = [
@@ -277,21 +279,12 @@ test('without a worker the page fetches and scales the pictures itself', {timeou
 // Keno is composed sideways, and stays so on the portrait phone: its
 // pictures are drawn from copies turned once, which must look as the
 // pictures turned at every frame (?plain).
-async function kenoBoard(query) {
-  const c = await Casino.start();
-  try {
-    await c.open(query);
-    await c.advance(1700);
+function kenoBoard(query) {
+  return snapshot(query, async (c) => {
     await openGame(c, 9);
     await c.page.waitForTimeout(500);  // pictures arrive
     await frames(c, 12);
-    const view = await c.cmd('view');
-    await c.frame();
-    return {c, view, png: await canvasPNG(c)};
-  } catch (e) {
-    await c.stop();
-    throw e;
-  }
+  });
 }
 
 test('a sideways table drawn from turned copies looks as drawn plainly', {timeout: 120000}, async () => {
