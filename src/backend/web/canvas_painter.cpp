@@ -216,8 +216,7 @@ void CanvasPainter::prepare(const engine::Visit& v) {
   const engine::RectF b = v.obj.localBounds();
   const bool tinted =
       v.obj.kind() == engine::Kind::Image && static_cast<const engine::Image&>(v.obj).tint;
-  const bool upright = !tinted && m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0;
-  casino_image_prepare(image, upright ? 1 : 0, m.a * b.w, m.d * b.h);
+  casino_image_prepare(image, m.a, m.b, m.c, m.d, b.w, b.h, tinted ? 1 : 0);
 }
 
 bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine& contentToPixels,

@@ -34,9 +34,10 @@ int casino_image_generation() noexcept;
 // its width; -1 while that is not known (the picture has not come yet).
 double casino_image_reach(int image) noexcept;
 void casino_image_touch(int image) noexcept;
-// The picture is about to come into view, pw x ph device pixels in size
-// (upright: drawn unturned and untinted): it loads now if it has not.
-void casino_image_prepare(int image, int upright, double pw, double ph) noexcept;
+// The picture is about to come into view, drawn as casino_draw_image would
+// draw it: it loads now if it has not.
+void casino_image_prepare(int image, double a, double b, double c, double d, double w, double h,
+                          int tinted) noexcept;
 int casino_frame_tick() noexcept;
 // Returns 1 when drawn, 0 while the picture loads, -1 when it cannot.
 int casino_draw_image(int image, double a, double b, double c, double d, double e, double f,

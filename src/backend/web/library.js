@@ -197,7 +197,7 @@ var LibraryCasino = {
         fit.asked = true;
         fits = img.fits;
       }
-      var options = fit ? {resizeWidth: pw, resizeHeight: ph, resizeQuality: 'low'} : null;
+      var options = fit ? CASINO.resizeTo(pw, ph) : null;
       // The file stays at hand: a copy at another size is decoded from it.
       var keep = function(blob) {
         if (img.token === token) img.blob = blob;
@@ -264,7 +264,7 @@ var LibraryCasino = {
     // decodes off the page's thread but scales on it, a frame's time for a
     // large picture on a slow phone.
     scaled: function(source, pw, ph) {
-      var options = {resizeWidth: pw, resizeHeight: ph, resizeQuality: 'low'};
+      var options = CASINO.resizeTo(pw, ph);
       var inPage = function() { return createImageBitmap(source, options); };
       if (!CASINO.decoder()) return inPage();
       // A bitmap goes to the worker as a copy of its own: the page keeps
@@ -341,8 +341,24 @@ var LibraryCasino = {
     // the size it is drawn at when upright (see loadImage), else whole.
     request: function(img, upright, pw, ph) {
       pw = Math.round(pw), ph = Math.round(ph);
-      if (!CASINO.plain && upright && pw >= 1 && ph >= 1 && pw * ph <= 4194304) CASINO.loadImage(img, false, pw, ph);
+      if (!CASINO.plain && upright && CASINO.copyable(pw, ph)) CASINO.loadImage(img, false, pw, ph);
       else CASINO.loadImage(img);
+    },
+    // Drawn unturned, unmirrored and untinted: what a sized copy can stand for.
+    upright: function(a, b, c, d, tinted) {
+      return !tinted && b === 0 && c === 0 && a > 0 && d > 0;
+    },
+    // Whether a copy of pw x ph device pixels is worth its memory.
+    copyable: function(pw, ph) {
+      return pw >= 1 && ph >= 1 && pw * ph <= 4194304;
+    },
+    // How a picture is decoded or scaled to pw x ph device pixels.
+    resizeTo: function(pw, ph) {
+      return {resizeWidth: pw, resizeHeight: ph, resizeQuality: 'low'};
+    },
+    // A picture's copy entry at about pw x ph device pixels, if it has one.
+    fitOf: function(img, pw, ph) {
+      return img.fits && img.fits[Math.round(pw) + 'x' + Math.round(ph)];
     },
     // A picture drawn upright at one size frame after frame gets a copy at
     // that size in device pixels: a canvas without a GPU scales every
@@ -355,7 +371,7 @@ var LibraryCasino = {
         img.direct = CASINO.frame;
         return img.el;
       }
-      if (pw < 1 || ph < 1 || pw * ph > 4194304) return null;
+      if (!CASINO.copyable(pw, ph)) return null;
       var key = pw + 'x' + ph;
       var fit = CASINO.fitEntry(img, key, pw, ph, '');
       if (fit.bitmap) return fit.bitmap;
@@ -385,14 +401,14 @@ var LibraryCasino = {
     },
     // The picture's upright copy at this size, kept as drawn now; or null.
     fitAt: function(img, pw, ph) {
-      var fit = img.fits && img.fits[Math.round(pw) + 'x' + Math.round(ph)];
+      var fit = CASINO.fitOf(img, pw, ph);
       if (!fit || !fit.bitmap || fit.turn !== '') return null;
       fit.frame = CASINO.frame;
       return fit.bitmap;
     },
     // Whether a copy of the picture at this size is being made.
     copyComing: function(img, pw, ph) {
-      var fit = img.fits && img.fits[Math.round(pw) + 'x' + Math.round(ph)];
+      var fit = CASINO.fitOf(img, pw, ph);
       return !!(fit && fit.asked && !fit.bitmap);
     },
     // A picture drawn a quarter turn round (a table composed sideways on a
@@ -404,7 +420,7 @@ var LibraryCasino = {
     turnedFit: function(img, b, c, w, h) {
       if (CASINO.plain) return null;
       var pw = Math.round(Math.abs(c) * h), ph = Math.round(Math.abs(b) * w);
-      if (pw < 1 || ph < 1 || pw * ph > 4194304) return null;
+      if (!CASINO.copyable(pw, ph)) return null;
       var turn = CASINO.turnOf(b, c);
       var fit = CASINO.fitEntry(img, pw + 'x' + ph + turn, pw, ph, turn);
       if (fit.bitmap) return fit.bitmap;
@@ -801,9 +817,9 @@ var LibraryCasino = {
   },
 
   casino_image_prepare__deps: ['$CASINO'],
-  casino_image_prepare: function(handle, upright, pw, ph) {
+  casino_image_prepare: function(handle, a, b, c, d, w, h, tinted) {
     var img = CASINO.images[handle];
-    if (img && img.state === 2) CASINO.request(img, upright, pw, ph);
+    if (img && img.state === 2) CASINO.request(img, CASINO.upright(a, b, c, d, tinted), a * w, d * h);
   },
 
   casino_image_generation__deps: ['$CASINO'],
@@ -818,7 +834,7 @@ var LibraryCasino = {
     img.lastFrame = CASINO.frame;
     var ctx = CASINO.ctx;
     ctx.globalAlpha = alpha;
-    var upright = !tinted && b === 0 && c === 0 && a > 0 && d > 0;
+    var upright = CASINO.upright(a, b, c, d, tinted);
     if (img.state === 2) CASINO.request(img, upright, a * w, d * h);
     var fit = upright && img.state !== -1 && CASINO.fitted(img, a * w, d * h);
     if (fit) {
