@@ -473,6 +473,15 @@ var LibraryCasino = {
       });
       if (!key) img.fits = null;
     },
+    // The picture's tinted versions, made again from it when drawn.
+    dropTinted: function(img) {
+      Object.keys(CASINO.tinted).forEach(function(k) {
+        if (k.indexOf(img.handle + ':') !== 0) return;
+        CASINO.imageBytes -= CASINO.tinted[k].width * CASINO.tinted[k].height * 4;
+        CASINO.tinted[k].close();
+        delete CASINO.tinted[k];
+      });
+    },
     // Any copy of a picture the given way round ('' upright), the largest
     // first: it stands in, scaled, while the original loads again.
     anyFit: function(img, turn) {
@@ -537,12 +546,7 @@ var LibraryCasino = {
         var img = loaded[i];
         CASINO.dropFit(img);
         CASINO.dropOriginal(img, 2);  // gone until drawn again
-        Object.keys(CASINO.tinted).forEach(function(k) {
-          if (k.indexOf(img.handle + ':') !== 0) return;
-          CASINO.imageBytes -= CASINO.tinted[k].width * CASINO.tinted[k].height * 4;
-          CASINO.tinted[k].close();
-          delete CASINO.tinted[k];
-        });
+        CASINO.dropTinted(img);
       }
     },
     stop: function(channel) {
@@ -795,6 +799,7 @@ var LibraryCasino = {
     delete CASINO.imageByPath[path];
     var img = CASINO.images[handle];
     CASINO.dropFit(img);
+    CASINO.dropTinted(img);
     if (img.el) img.el.close();
     img.token = null;
     CASINO.imageBytes -= img.bytes;
