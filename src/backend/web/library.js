@@ -800,9 +800,7 @@ var LibraryCasino = {
     var img = CASINO.images[handle];
     CASINO.dropFit(img);
     CASINO.dropTinted(img);
-    if (img.el) img.el.close();
-    img.token = null;
-    CASINO.imageBytes -= img.bytes;
+    CASINO.dropOriginal(img, -1);
     CASINO.images[handle] = {handle: handle, path: path, el: null, state: -1, bytes: 0, lastFrame: 0};
   },
 
