@@ -242,6 +242,7 @@ int runWindow(const Options& o, std::unique_ptr<engine::SaveStore> store) {
     engine::Runtime rt(std::move(store), audio, platform, area.w, area.h);
     rt.resources.setRoot(o.resDir);
     if (o.clock) rt.clock.set(*o.clock);
+    rt.setWorker(engine::makePlatformWorker(rt.loop));
     app::App application(rt, std::move(launch));
     if (!startApp(application)) return 1;
     backend::sdl::DesktopOptions d;
