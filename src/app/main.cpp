@@ -13,6 +13,7 @@
 
 #include "app/app.h"
 #include "app/device.h"
+#include "app/res_dir.h"
 #include "backend/headless/automation.h"
 #include "backend/headless/headless_audio.h"
 #include "backend/headless/headless_platform.h"
@@ -28,7 +29,7 @@ namespace {
 struct Options {
   bool automation = false;
   std::filesystem::path dataDir;
-  std::filesystem::path resDir = CASINO_RES_DIR;
+  std::filesystem::path resDir;  // found beside the program when not given
   app::DevicePreset device = app::defaultDevice();
   std::optional<std::string> platform;
   std::optional<std::int64_t> clock;
@@ -43,7 +44,8 @@ void usage(std::ostream& out) {
          "android-tall|android]\n"
          "              [--platform NAME] [--clock SECONDS] [--featured-server URL]\n"
          "              [--res-dir DIR] [--fullscreen]\n"
-         "       casino --odds [GAME] [--hand CARDS]\n";
+         "       casino --odds [GAME] [--hand CARDS]\n"
+         "       casino --version\n";
 }
 
 std::filesystem::path defaultDataDir() {
@@ -78,6 +80,9 @@ std::optional<Options> parse(int argc, char** argv) {
       o.fullscreen = true;
     } else if (a == "--help" || a == "-h") {
       usage(std::cout);
+      std::exit(0);
+    } else if (a == "--version") {
+      std::cout << "casino " << CASINO_VERSION << "\n";
       std::exit(0);
     } else if (a == "--data-dir" || a == "--res-dir" || a == "--device" || a == "--platform" ||
                a == "--clock" || a == "--featured-server") {
@@ -119,6 +124,18 @@ std::optional<Options> parse(int argc, char** argv) {
     }
   }
   if (o.dataDir.empty()) o.dataDir = defaultDataDir();
+  // The house's numbers need no art.
+  if (o.resDir.empty() && !o.odds) {
+    const auto dir = app::programDir(argv[0]);
+    if (auto found = app::findResDir(dir)) {
+      o.resDir = *found;
+    } else {
+      std::cerr << "casino: no generated resources beside the program; looked in";
+      for (const auto& c : app::resDirCandidates(dir)) std::cerr << ' ' << c.string();
+      std::cerr << " (build the assets target, or give --res-dir DIR)\n";
+      return std::nullopt;
+    }
+  }
   return o;
 }
 
