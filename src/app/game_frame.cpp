@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/button.h"
+#include "engine/stored_numbers.h"
 
 namespace app {
 
@@ -68,7 +69,7 @@ void GameScreen::overlayEnded(const std::string&) {
 }
 
 double GameScreen::balance() {
-  return engine::getNumber(store(), "cs");
+  return engine::getCredits(store(), "cs");
 }
 
 void GameScreen::setBalance(double v) {

@@ -82,11 +82,13 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
   const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   // Completions posted by the workers wake a loop that rests.
   const Uint32 wakeEvent = SDL_RegisterEvents(1);
-  rt.loop.setWaker([wakeEvent] {
+  auto wake = [wakeEvent] {
     SDL_Event e{};
     e.type = wakeEvent;
     SDL_PushEvent(&e);
-  });
+  };
+  rt.loop.setWaker(wake);
+  if (o.driver) o.driver->setWaker(wake);
 
   std::unique_ptr<FontBook> ownFonts;
   FontBook* fonts = o.fonts;
@@ -170,6 +172,9 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
       last = now;
       rested = 0;
       if (leaving()) break;
+      bool driven = true;
+      if (o.driver) guarded([&] { driven = o.driver->step(); });
+      if (!driven || leaving()) break;
       relayout();  // a screen may have turned sideways during the frame
       // The window's size and replaced pictures change the picture too.
       layoutKey = static_cast<std::uint64_t>(view.outW) << 40 ^
@@ -184,7 +189,9 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
         painter.draw(rt.stage.root(), box.contentToPixels, box.scale, pixelRect(box.area));
         SDL_RenderPresent(renderer.get());
       }
-      if (const engine::Ms idle = rest.restFor(); idle > 0) {
+      engine::Ms idle = rest.restFor();
+      if (o.driver && o.driver->restLimit() >= 0) idle = std::min(idle, o.driver->restLimit());
+      if (idle > 0) {
         // Nothing moves: sleep until input, a completion or the next timer.
         const Uint64 before = SDL_GetTicks64();
         SDL_WaitEventTimeout(nullptr, static_cast<int>(idle));
@@ -197,6 +204,7 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
     }
   }
   rt.loop.setWaker({});
+  if (o.driver) o.driver->setWaker({});
   if (ownFonts) engine::setTextMeasurer(nullptr);
   return 0;
 }

@@ -3,11 +3,14 @@
 #include <array>
 #include <string_view>
 
+#include "games/cards/deck.h"
+
 namespace games::baccarat {
 
-inline constexpr int deckSize = 52;
+using cards::deckSize;
 
-// One entry of the card table. The texts point into the table itself.
+// One entry of Baccarat's card table: the common face with its point value.
+// The texts point into the common table.
 struct Card {
   int number = 0;           // 1..52: spades, hearts, clubs, diamonds, ace to king
   std::string_view name;    // "s1" .. "s13", "h1" .. "d13" (1 ace, 11 jack, 12 queen, 13 king)

@@ -4,49 +4,35 @@
 #include <stdexcept>
 #include <string>
 
+#include "games/cards/deck.h"
+
 namespace games::blackjack {
 
 namespace {
 
 constexpr std::array<std::string_view, 13> kNames{"A", "2", "3",  "4", "5", "6", "7",
                                                   "8", "9", "10", "J", "Q", "K"};
-constexpr std::array<std::string_view, 4> kSymbols{"spade", "heart", "club", "diamond"};
-constexpr std::array<char, 4> kImageLetters{'s', 'h', 'c', 'd'};
 
-struct Tables {
-  std::array<std::string, deckSize> images;
-  std::array<Card, deckSize> cards;
-
-  Tables() {
-    for (int i = 0; i < deckSize; ++i) {
-      const int suit = i / 13;
-      const int rank = i % 13 + 1;
-      images[i] = std::string("images/") + kImageLetters[suit] + std::to_string(rank) + ".png";
-      const int value = rank == 1 ? 11 : std::min(rank, 10);
-      cards[i] = Card{i + 1, kNames[rank - 1], kSymbols[suit], value, images[i]};
-    }
+std::array<Card, deckSize> buildTable() {
+  std::array<Card, deckSize> table;
+  for (const cards::Face& f : cards::faceTable()) {
+    const int value = f.rank == 1 ? 11 : std::min(f.rank, 10);
+    table[static_cast<std::size_t>(f.number - 1)] =
+        Card{f.number, kNames[static_cast<std::size_t>(f.rank - 1)], f.symbol, value, f.image};
   }
-  // The cards point into images; the tables must stay where they were built.
-  Tables(const Tables&) = delete;
-  Tables& operator=(const Tables&) = delete;
-};
-
-const Tables& tables() {
-  static const Tables t;
-  return t;
+  return table;
 }
 
 }  // namespace
 
 const std::array<Card, deckSize>& cardTable() {
-  return tables().cards;
+  static const std::array<Card, deckSize> table = buildTable();
+  return table;
 }
 
 const Card& cardByNumber(int number) {
-  if (number < 1 || number > deckSize) {
-    throw std::out_of_range("no card number " + std::to_string(number));
-  }
-  return cardTable()[number - 1];
+  // The common table says what lies outside 1..52.
+  return cardTable()[static_cast<std::size_t>(cards::faceByNumber(number).number - 1)];
 }
 
 std::string_view cardImage(int number) {

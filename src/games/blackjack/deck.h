@@ -7,13 +7,15 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "games/cards/deck.h"
 
 namespace games::blackjack {
 
-inline constexpr int deckSize = 52;
+using cards::deckSize;
 
-// One entry of the card table. The texts point into the table itself, so a
-// card is cheap to copy into a hand.
+// One entry of Blackjack's card table: the common face with its name and
+// value. The texts point into the common table, so a card is cheap to copy
+// into a hand.
 struct Card {
   int number = 0;           // 1..52: spades, hearts, clubs, diamonds, ace to king
   std::string_view name;    // "A", "2" .. "10", "J", "Q", "K"

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/amount.h"
+#include "engine/stored_numbers.h"
 #include "games/poker/cards.h"
 #include "games/poker/pending_win.h"
 
@@ -67,8 +68,8 @@ void DoubleUpScreen::build() {
 }
 
 void DoubleUpScreen::showTexts() {
-  texts_.balance->setText(app::formatAmount(engine::getNumber(store(), "cs")));
-  texts_.bet->setText(app::formatAmount(engine::getNumber(store(), "bet")));
+  texts_.balance->setText(app::formatAmount(engine::getCredits(store(), "cs")));
+  texts_.bet->setText(app::formatAmount(engine::getCredits(store(), "bet")));
   texts_.winPaid->setText(app::formatAmount(pendingWin(store())));
 }
 
@@ -209,7 +210,7 @@ void DoubleUpScreen::answer(bool again) {
   if (!again) {
     texts_.winPaid->setText(look_.clearsBet ? "0" : "");
     texts_.bet->setText("0");
-    texts_.balance->setText(app::formatAmount(engine::getNumber(store(), "cs")));
+    texts_.balance->setText(app::formatAmount(engine::getCredits(store(), "cs")));
     // The deal screen is built and this one discarded now: nothing after this.
     rt().scenes.gotoScene(look_.dealScene);
     return;
