@@ -8,7 +8,7 @@
 namespace {
 
 struct Table : bench::AppRig {
-  Table() : AppRig("bench_videopoker_frame") { open("VideoPoker.gamedeal", 300); }
+  Table(int w, int h) : AppRig("bench_videopoker_frame", w, h) { open("VideoPoker.gamedeal", 300); }
   const games::poker::DealScreen& deal() { return screen<games::poker::DealScreen>(); }
   // A new hand staked, dealt and drawn with nothing held, 500 ms on: the
   // five cards are turning over.
@@ -33,7 +33,7 @@ struct Table : bench::AppRig {
 };
 
 void BM_VideoPokerFrameCardsTurning(benchmark::State& state) {
-  Table t;
+  Table t(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   t.drawHand();
   bench::timeFrames(
       state, t, true, [&] { return t.turning(); },
@@ -42,7 +42,10 @@ void BM_VideoPokerFrameCardsTurning(benchmark::State& state) {
         t.drawHand();
       });
 }
-BENCHMARK(BM_VideoPokerFrameCardsTurning)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VideoPokerFrameCardsTurning)
+    ->Args({640, 1140})
+    ->Args({720, 960})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
