@@ -149,8 +149,7 @@ void BM_SlotReelsRunning(benchmark::State& state) {
   engine::Ms spinStart = 0;
   auto spin = [&] {
     rig.rt.advance(4000);  // the last spin and its count-up are over
-    const double x = rig.rt.w / 2 + 180, y = rig.rt.h / 2 + 340;
-    rig.cmd("tap " + std::to_string(x) + " " + std::to_string(y));
+    rig.cmd("tapname spin");
     spinStart = rig.rt.loop.now();
     rig.rt.advance(400);
   };

@@ -6,9 +6,6 @@
 
 namespace {
 
-using bench::kH;
-using bench::kW;
-
 struct Machine : bench::AppRig {
   Machine(int w, int h) : AppRig("bench_slot_frame", w, h) { open("Slot.game"); }
   games::slot::SlotScreen& slot() { return screen<games::slot::SlotScreen>(); }
@@ -16,7 +13,7 @@ struct Machine : bench::AppRig {
   void pressSpin() {
     while (slot().model().spinning()) rt.advance(17);
     rt.advance(1200);  // the count-up of a win runs out
-    rt.stage.tap({kW / 2.0 + 180, kH / 2.0 + 340});
+    tap("spin");
     spinStart = rt.loop.now();
     rt.advance(400);
   }

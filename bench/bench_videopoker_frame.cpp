@@ -14,15 +14,18 @@ struct Table : bench::AppRig {
   // five cards are turning over.
   void drawHand() {
     // Every third hand puts up an advert, and a won hand waits on its
-    // offer: close the one, collect the other.
-    while (deal().machine().stage() != games::poker::Stage::Betting) {
+    // offer: close the one, collect the other, until a new hand is dealt.
+    using games::poker::Stage;
+    for (int i = 0; i < 200 && deal().machine().stage() != Stage::Holding; ++i) {
       closeAdverts();
       tap("no");
+      if (deal().machine().stage() == Stage::Betting) {
+        rt.store().set("cs", 5000.0, true);
+        tap("betbtn");
+        tap("dealbtn");
+      }
       rt.advance(100);
     }
-    rt.store().set("cs", 5000.0, true);
-    tap("betbtn");
-    tap("dealbtn");
     tap("drawbtn");
     drawn = rt.loop.now();
     rt.advance(500);

@@ -350,16 +350,19 @@ bool Painter::drawCells(const engine::Visit& v, const Picture& p, SDL_Color c) {
   SDL_SetTextureAlphaMod(p.texture, c.a);
   const SDL_BlendMode solid = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   constexpr int k = Picture::kCell;
-  // Only the rows of cells inside the clip.
-  const int firstRow = std::clamp((clip_.y - y0) / k, 0, p.rows);
-  const int lastRow = std::clamp((clip_.y + clip_.h - y0 + k - 1) / k, 0, p.rows);
+  // Only the cells inside the clip (a copy pixel for pixel needs no more).
+  auto cellAt = [k](int d) { return d >= 0 ? d / k : -((-d + k - 1) / k); };
+  const int firstRow = std::clamp(cellAt(clip_.y - y0), 0, p.rows);
+  const int lastRow = std::clamp(cellAt(clip_.y + clip_.h - y0 + k - 1), 0, p.rows);
+  const int firstCol = std::clamp(cellAt(clip_.x - x0), 0, p.cols);
+  const int lastCol = std::clamp(cellAt(clip_.x + clip_.w - x0 + k - 1), 0, p.cols);
   for (int row = firstRow; row < lastRow; ++row) {
     const std::uint8_t* cells = p.cells.data() + static_cast<size_t>(row) * p.cols;
     const int cy = row * k, ch = std::min(k, p.h - cy);
-    for (int col = 0; col < p.cols;) {
+    for (int col = firstCol; col < lastCol;) {
       const std::uint8_t kind = cells[col];
       int end = col + 1;
-      while (end < p.cols && cells[end] == kind) ++end;
+      while (end < lastCol && cells[end] == kind) ++end;
       if (kind != Picture::Empty) {
         const int cx = col * k, cw = std::min(end * k, p.w) - cx;
         const SDL_Rect src{cx, cy, cw, ch}, dst{x0 + cx, y0 + cy, cw, ch};
