@@ -52,7 +52,7 @@ void Painter::draw(const engine::DisplayObject& root, const engine::Affine& cont
     frame_ = SDL_Rect{0, 0, 0, 0};
     SDL_GetRendererOutputSize(renderer_, &frame_.w, &frame_.h);
   }
-  images_.beginFrame();
+  images_.beginFrame(root);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   clip_ = frame_;
   SDL_RenderSetClipRect(renderer_, &clip_);
