@@ -9,9 +9,11 @@ namespace {
 
 constexpr const char* kDot = " \xC2\xB7 ";  // a middle dot between spaces
 
-std::string cardsHeld(const Hand& dealt, const std::array<bool, kHandSize>& held) {
+std::string cardsHeld(const Hand& dealt, const std::array<bool, kHandSize>& held,
+                      int rowDirection) {
   std::string s;
-  for (int p = 0; p < kHandSize; ++p) {
+  for (int i = 0; i < kHandSize; ++i) {
+    const int p = rowDirection < 0 ? kHandSize - 1 - i : i;
     if (!held[p]) continue;
     if (!s.empty()) s += ' ';
     s += card(dealt[p]).name;
@@ -27,13 +29,14 @@ std::string multiple(double value) {
 
 }  // namespace
 
-std::string holdAdvice(const Hand& dealt, const HoldValue& best) {
-  return "HOLD " + cardsHeld(dealt, best.held) + kDot + multiple(best.value);
+std::string holdAdvice(const Hand& dealt, const HoldValue& best, int rowDirection) {
+  return "HOLD " + cardsHeld(dealt, best.held, rowDirection) + kDot + multiple(best.value);
 }
 
-std::string drawVerdict(const Hand& dealt, const HoldValue& best, const HoldValue& yours) {
-  return "BEST HOLD " + cardsHeld(dealt, best.held) + kDot + multiple(best.value) + kDot +
-         "YOURS " + multiple(yours.value);
+std::string drawVerdict(const Hand& dealt, const HoldValue& best, const HoldValue& yours,
+                        int rowDirection) {
+  return "BEST HOLD " + cardsHeld(dealt, best.held, rowDirection) + kDot + multiple(best.value) +
+         kDot + "YOURS " + multiple(yours.value);
 }
 
 const HoldValue& holdOf(const std::vector<HoldValue>& holds,
