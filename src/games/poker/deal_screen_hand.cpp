@@ -7,6 +7,7 @@
 
 #include "app/amount.h"
 #include "app/coach.h"
+#include "engine/stored_numbers.h"
 #include "games/poker/deal_screen.h"
 #include "games/poker/pending_win.h"
 
@@ -108,10 +109,16 @@ void DealScreen::turnOver(int p) {
            faceImage(machine_->hand()[p]));
 }
 
+namespace {
+// Far beyond any number of hands played; a count stays exact below it.
+constexpr long long kMaxCount = 1000000000000;
+}  // namespace
+
 void DealScreen::advertStep() {
   // Drawn hands are counted across both poker machines; the count paces the
   // adverts, so a count that cannot be stored only costs an advert.
-  const double adds = engine::getNumber(store(), "adds", 0) + 1;
+  // Read as a whole count, so that an odd stored value still paces by fives.
+  const double adds = static_cast<double>(engine::getWhole(store(), "adds", 0, kMaxCount, 0) + 1);
   try {
     store().set("adds", adds, true);
   } catch (const std::exception& e) {
