@@ -30,6 +30,9 @@ struct Layout {
   double railY() const { return top + 38; }
   engine::Point home() const { return {w1 - 272, railY()}; }
   engine::Point help() const { return {w1 + 272, railY()}; }
+  // The balance and the bet shrink to this width between home, the rail's
+  // middle ornament and help.
+  static constexpr double kRailFigureRoom = 176;
   engine::Point balance() const { return {w1 - 105, railY()}; }
   engine::Point bet() const { return {w1 + 105, railY()}; }
   engine::Point insurance() const { return {w1, top + 108}; }

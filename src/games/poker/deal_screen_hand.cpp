@@ -147,7 +147,7 @@ void DealScreen::payHand() {
       [this] {
         machine_->pay();
         const PayRow* row = look_.rules->payTable->find(machine_->code());
-        texts_.winPaid->setText(app::formatAmount(pendingWin(store())));
+        texts_.showWinPaid(app::formatAmount(pendingWin(store())));
         wintext_->setText(row ? row->line1 : "");
         wintext1_->setText(row ? row->line2 : "");
         enable(deal_, false);
@@ -208,9 +208,9 @@ void DealScreen::answerOffer(bool gamble) {
   offer_.reset();
   offerOpen_ = false;
   stopPulses();
-  texts_.winPaid->setText("0");
-  texts_.balance->setText(app::formatAmount(machine_->stakes().balance()));
-  texts_.bet->setText("0");
+  texts_.showWinPaid("0");
+  texts_.showBalance(app::formatAmount(machine_->stakes().balance()));
+  texts_.showBet("0");
   msg_->setText("");
   app().sounds.updateScorefn();
   resetTable();
