@@ -115,6 +115,9 @@ struct WebApp {
         governor(startingShare(page), casino_device_ratio()) {
     rt.resources.setRoot(kResRoot);
     if (page.clock) rt.clock.set(*page.clock);
+    // Automation keeps the virtual-time worker, whose completions come on
+    // the same frames every time.
+    if (!page.automation) rt.setWorker(engine::makePlatformWorker(rt.loop));
     engine::setTextMeasurer(&text);
     // Downloads are checked by their structure; the page decodes them when
     // it draws them.
