@@ -4,6 +4,7 @@
 
 #include "app/amount.h"
 #include "app/button.h"
+#include "app/fit_text.h"
 #include "games/keno/screen.h"
 #include "games/keno/screen_layout.h"
 
@@ -104,8 +105,10 @@ void KenoScreen::showCell(int n) {
 }
 
 void KenoScreen::showFigures() {
-  credits_->setText(app::formatAmount(game_->credits()));
-  bet_->setText(std::to_string(game_->kenoBet()));
+  app::setFitted(*credits_, app::formatAmount(game_->credits()),
+                 layout::kCreditsPanelW - layout::kFigureMargin);
+  app::setFitted(*bet_, std::to_string(game_->kenoBet()),
+                 layout::kBetPanelW - layout::kFigureMargin);
 }
 
 void KenoScreen::showInfo() {

@@ -3,6 +3,7 @@
 // after the step that follows the twentieth ball. And the quick pick.
 
 #include "app/amount.h"
+#include "app/fit_text.h"
 #include "games/keno/screen.h"
 #include "games/keno/screen_layout.h"
 
@@ -67,7 +68,8 @@ void KenoScreen::showResult() {
   marked1_->setText(std::to_string(s.catches));
   resultShown_ = true;
   resultRow_ = s.won() ? s.catches : 0;
-  win_->setText(s.won() ? app::formatAmount(s.paid) : "");
+  app::setFitted(*win_, s.won() ? app::formatAmount(s.paid) : "",
+                 layout::kWinPanelW - layout::kFigureMargin);
   showFigures();
   showInfo();
   if (!s.won()) {

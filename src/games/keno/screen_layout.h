@@ -31,6 +31,8 @@ inline constexpr double kWinX = -300, kWinPanelW = 230;
 inline constexpr double kCreditsX = -20, kCreditsPanelW = 250;
 inline constexpr double kCreditsRight = kCreditsX + kCreditsPanelW / 2 - 18;
 inline constexpr double kBetX = 210, kBetPanelW = 140;
+// The figures shrink to their panels less this margin.
+inline constexpr double kFigureMargin = 36;
 
 // The tube of drawn balls along the right edge; two balls to a level.
 inline constexpr double kTubeX = 400, kTubeY = -20;
