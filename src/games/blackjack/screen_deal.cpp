@@ -118,7 +118,7 @@ void BlackjackScreen::showResult() {
 
 void BlackjackScreen::showPopup(const std::string& name, const std::string& image, engine::Point at,
                                 double scale, int removeAfterMs) {
-  auto popup = engine::newImage(*r_.popups, image, 460, 160, at.x, at.y);
+  auto popup = engine::newImage(*r_.popups, image, Layout::kResultW, Layout::kResultH, at.x, at.y);
   popup->name = name;
   popup->hitTestable = false;
   popup->xScale = popup->yScale = 0.7 * scale;

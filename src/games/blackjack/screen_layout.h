@@ -60,6 +60,9 @@ struct Layout {
   double chipsY() const { return y(455); }
 
   // Messages in the middle of the table.
+  // Every result picture shows at this size: as wide as the felt's printed
+  // arc, so that none of its words peek out around a result.
+  static constexpr double kResultW = 600, kResultH = 170;
   engine::Point result() const { return at(0, -72); }
   engine::Point insuranceOffer() const { return at(0, -60); }
 };

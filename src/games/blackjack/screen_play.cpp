@@ -13,7 +13,7 @@ constexpr double kSmallGap = 92;
 constexpr int kButtonsMoveMs = 250;
 constexpr int kSplitMoveMs = 200;
 // The blackjack picture laid over one split hand.
-constexpr double kHandPopupScale = 0.6;
+constexpr double kHandPopupScale = 0.46;
 }  // namespace
 
 void BlackjackScreen::drawActions() {
