@@ -35,7 +35,7 @@ struct Figure {
 // The boxes as the tables draw them: their wells, or for a figure without a
 // well of its own, the room its neighbours leave it.
 const Figure kFigures[] = {
-    {1, "balance", 126}, {2, "balance", 170}, {3, "balance", 180},
+    {1, "balance", 100}, {2, "balance", 170}, {3, "balance", 180},
     {4, "balance", 190}, {5, "balance", 137}, {6, "balance", 190},
     {7, "balance", 190}, {8, "balance", 128}, {9, "credits", 250},
 };

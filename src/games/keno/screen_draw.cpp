@@ -28,7 +28,7 @@ void KenoScreen::dropBall(int index, int number, bool caught) {
   auto ball = engine::newGroup(*balls_);
   ball->name = "ball" + std::to_string(index + 1);
   ball->x = lx(placeX(index));
-  ball->y = ly(kBallStartY);
+  ball->y = ly(ballStartY(g().w1));
   engine::newImage(*ball, caught ? "Keno/imgkeno/1/pinkball.png" : "Keno/imgkeno/1/yellowball.png",
                    kBallW, kBallH, 0, 0)
       ->hitTestable = false;

@@ -49,6 +49,7 @@ void DealScreen::build() {
   machine_->drawNextCards();
   buildTexts();
   buildCards();
+  buildCoach();
   buildButtons();
   buildPayTablePanel();
   // A stake or a win left on an earlier visit (the player left, or the app

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/amount.h"
+#include "app/coach.h"
 #include "engine/stored_numbers.h"
 #include "games/poker/deal_screen.h"
 #include "games/poker/pending_win.h"
@@ -52,6 +53,7 @@ void DealScreen::showDeal() {
     marks_[p]->visible = false;
   }
   msg_->setText(look_.holdMsg);
+  startCoach();
 }
 
 void DealScreen::setFace(int p, const std::string& image) {
@@ -77,6 +79,7 @@ void DealScreen::tapCard(int p) {
 
 void DealScreen::startDraw() {
   if (!machine_->draw()) return;
+  coachAtDraw();
   draw_->visible = false;
   deal_->visible = true;
   enable(deal_, false);
@@ -218,6 +221,7 @@ void DealScreen::resetTable() {
       [this] {
         machine_->reset();
         stopPulses();
+        clearCoach();
         wintext_->setText("");
         wintext1_->setText("");
         credits_->setText("");
@@ -285,6 +289,10 @@ void DealScreen::openPayTable() {
                        [this] { closePayTable(true); });
   laySideways(*payTableBg_);
   laySideways(*payTablePicture_);
+  coachSwitch_ = app::coachSwitch(app(), view(), {}, [this](bool on) { coachSwitched(on); });
+  const engine::Point at = L.at(0, look_.coachSwitchY);
+  coachSwitch_->x = at.x, coachSwitch_->y = at.y;
+  laySideways(*coachSwitch_);
 }
 
 void DealScreen::closePayTable(bool tapped) {
@@ -293,6 +301,8 @@ void DealScreen::closePayTable(bool tapped) {
   payTableBg_->removeSelf();
   payTablePicture_->removeSelf();
   close_->removeSelf();
+  coachSwitch_->removeSelf();
+  coachSwitch_.reset();
   payTableBg_.reset();
   payTablePicture_.reset();
   close_.reset();
