@@ -344,12 +344,14 @@ class Tour {
     const fs::path res = resDir_.empty() ? fs::path(CASINO_RES_DIR) : fs::path(resDir_);
     const fs::path docs = work_ / "data" / "Documents";
     fs::create_directories(docs);
-    // The build stores its pictures as WebP; the picture reader goes by the
-    // content, not the name.
-    const fs::path icon = fs::exists(res / "home" / "gameicon3.webp")
-                              ? res / "home" / "gameicon3.webp"
-                              : res / "home" / "gameicon3.png";
-    fs::copy_file(icon, docs / "banner.png", fs::copy_options::overwrite_existing);
+    // What a featured-app server sends is a PNG or a JPEG, and the app checks
+    // for one; the build's own pictures are WebP, all but the web icons.
+    std::optional<fs::path> icon;
+    for (const char* p : {"home/gameicon3.png", "web/app_icon@2x.png"}) {
+      if (!icon && fs::exists(res / p)) icon = res / p;
+    }
+    if (!icon) throw Fault{where_ + ": no PNG in " + res.string() + " to plant as a banner"};
+    fs::copy_file(*icon, docs / "banner.png", fs::copy_options::overwrite_existing);
     send("set bannerAvailable 1");
   }
 
