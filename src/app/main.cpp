@@ -15,6 +15,7 @@
 
 #include "app/app.h"
 #include "app/device.h"
+#include "app/res_dir.h"
 #include "backend/headless/automation.h"
 #include "backend/headless/automation_window.h"
 #include "backend/headless/headless_audio.h"
@@ -33,7 +34,7 @@ struct Options {
   bool automation = false;
   bool window = false;  // with automation: the real window build, on the real clock
   std::filesystem::path dataDir;
-  std::filesystem::path resDir = CASINO_RES_DIR;
+  std::filesystem::path resDir;  // found beside the program when not given
   app::DevicePreset device = app::defaultDevice();
   std::optional<std::string> platform;
   std::optional<std::int64_t> clock;
@@ -49,7 +50,8 @@ void usage(std::ostream& out) {
          "android-tall|android]\n"
          "              [--platform NAME] [--clock SECONDS] [--featured-server URL]\n"
          "              [--res-dir DIR] [--fullscreen]\n"
-         "       casino --odds [GAME] [--hand CARDS]\n";
+         "       casino --odds [GAME] [--hand CARDS]\n"
+         "       casino --version\n";
 }
 
 std::filesystem::path defaultDataDir() {
@@ -86,6 +88,9 @@ std::optional<Options> parse(int argc, char** argv) {
       o.fullscreen = true;
     } else if (a == "--help" || a == "-h") {
       usage(std::cout);
+      std::exit(0);
+    } else if (a == "--version") {
+      std::cout << "casino " << CASINO_VERSION << "\n";
       std::exit(0);
     } else if (a == "--data-dir" || a == "--res-dir" || a == "--device" || a == "--platform" ||
                a == "--clock" || a == "--featured-server") {
@@ -131,6 +136,18 @@ std::optional<Options> parse(int argc, char** argv) {
     return std::nullopt;
   }
   if (o.dataDir.empty()) o.dataDir = defaultDataDir();
+  // The house's numbers need no art.
+  if (o.resDir.empty() && !o.odds) {
+    const auto dir = app::programDir(argv[0]);
+    if (auto found = app::findResDir(dir)) {
+      o.resDir = *found;
+    } else {
+      std::cerr << "casino: no generated resources beside the program; looked in";
+      for (const auto& c : app::resDirCandidates(dir)) std::cerr << ' ' << c.string();
+      std::cerr << " (build the assets target, or give --res-dir DIR)\n";
+      return std::nullopt;
+    }
+  }
   return o;
 }
 

@@ -165,7 +165,14 @@ TEST(Startup, ServicesStartInOrderAndAdvertsOnlyAfterTheSplashWasAsked) {
 TEST(Startup, SplashShowsForASecondThenSlidesHome) {
   AppHarness h;
   h.application->start();
-  h.advance(300);
+  h.advance(17);
+  // In place from the first frame, not sliding in from black.
+  for (const auto& o : h.cmd("tree")["objects"]) {
+    if (o["name"] == "splash") {
+      EXPECT_NEAR(o["x"].get<double>(), h.rt.w / 2, 1e-6);
+    }
+  }
+  h.advance(283);
   EXPECT_EQ(h.scene(), "splash");
   auto sounds = h.field("sounds", "sounds");
   ASSERT_EQ(sounds.size(), 1u);

@@ -114,12 +114,19 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
           (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) {
         return;
       }
-      int w = 0, h = 0;
+      int x = 0, y = 0, w = 0, h = 0;
+      SDL_GetWindowPosition(window.get(), &x, &y);
       SDL_GetWindowSize(window.get(), &w, &h);
       SDL_Rect usable{0, 0, 1280, 800};
       SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window.get()), &usable);
-      const engine::Size next = turnedWindow(w, h, turned, usable.w * 0.95, usable.h * 0.85);
+      const engine::Size limits = turnLimits(usable.w, usable.h);
+      const engine::Size next = turnedWindow(w, h, turned, limits.w, limits.h);
+      // The window turns about its centre, as a phone does in the hand.
+      const engine::RectF to =
+          keepCentre({double(x), double(y), double(w), double(h)}, next,
+                     {double(usable.x), double(usable.y), double(usable.w), double(usable.h)});
       SDL_SetWindowSize(window.get(), static_cast<int>(next.w), static_cast<int>(next.h));
+      SDL_SetWindowPosition(window.get(), static_cast<int>(to.x), static_cast<int>(to.y));
     };
     auto relayout = [&] {
       turnWindow();

@@ -6,6 +6,7 @@
 
 #include "app/amount.h"
 #include "app/button.h"
+#include "app/fit_text.h"
 
 namespace games::bingo {
 
@@ -41,11 +42,6 @@ std::shared_ptr<engine::Text> label(engine::Group& parent, const std::string& na
   t->name = name;
   t->hitTestable = false;
   return t;
-}
-
-void fitWidth(engine::Text& t, double width) {
-  const double s = t.width() > width ? width / t.width() : 1.0;
-  t.xScale = t.yScale = s;
 }
 
 }  // namespace
@@ -169,7 +165,7 @@ std::shared_ptr<engine::Group> BingoScreen::banner(const std::string& name,
   plate->hitTestable = false;
   auto t = label(*group, name, words, {g().w1, g().h1}, {g().textfont, size, colour});
   const double room = g().w - 24;
-  fitWidth(*t, room - plateH * 0.8);
+  app::fitWidth(*t, room - plateH * 0.8);
   plate->setWidth(std::min(room, t->width() * t->xScale + plateH * 0.8));
   group->visible = false;
   return group;
@@ -218,8 +214,8 @@ std::shared_ptr<engine::ImageButton> BingoScreen::button(const std::string& idle
 void BingoScreen::showMeters() {
   b_.balance->setText(app::formatAmount(game_->balance()));
   b_.pot->setText(std::to_string(game_->pot()));
-  fitWidth(*b_.balance, kMeterWidth);
-  fitWidth(*b_.pot, kMeterWidth);
+  app::fitWidth(*b_.balance, kMeterWidth);
+  app::fitWidth(*b_.pot, kMeterWidth);
 }
 
 void BingoScreen::creditsArrived(double amount) {

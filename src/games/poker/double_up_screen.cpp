@@ -49,12 +49,17 @@ void DoubleUpScreen::build() {
   draw_ = tableButton(view(), "drawbtn", look_.drawIdle, look_.drawPressed, 200, 72, L.dealButton(),
                       [this] { tapDraw(); });
   enableButton(draw_, look_.drawOnFromStart);
-  // The deal screen's other buttons, shown pressed, doing nothing.
-  tableButton(view(), "paytable", look_.inertPayTable, look_.inertPayTable, 180, 62,
-              L.payTableButton(), nullptr);
-  tableButton(view(), "betbtn", look_.inertBet, look_.inertBet, 140, 64, L.betButton(), nullptr);
-  tableButton(view(), "betmaxbtn", look_.inertBetMax, look_.inertBetMax, 140, 64, L.betMaxButton(),
-              nullptr);
+  // The deal screen's other buttons do nothing here; they look disabled so
+  // that no player taps them expecting a bet or the pay table.
+  enableButton(tableButton(view(), "paytable", look_.inertPayTable, look_.inertPayTable, 180, 62,
+                           L.payTableButton(), nullptr),
+               false);
+  enableButton(tableButton(view(), "betbtn", look_.inertBet, look_.inertBet, 140, 64, L.betButton(),
+                           nullptr),
+               false);
+  enableButton(tableButton(view(), "betmaxbtn", look_.inertBetMax, look_.inertBetMax, 140, 64,
+                           L.betMaxButton(), nullptr),
+               false);
   if (!store().get("win")) {
     try {
       store().set("win", 0.0, true);
