@@ -142,7 +142,8 @@ test('the web build', {timeout: 240000}, async (t) => {
   await t.test('only one tab plays the store, and no save carries back what another wrote', async () => {
     const saved = () => c.page.evaluate((k) => JSON.parse(localStorage.getItem(k)).values, STORE_KEY);
     const storeOf = (page) => page.evaluate(() => JSON.parse(Module.ccall('casino_automation', 'string', ['string'], ['store'])).store);
-    const waitFor = (page, fn, arg) => page.waitForFunction(fn, arg, {timeout: 10000});
+    // Polled on a timer: a tab behind another may get no animation frames.
+    const waitFor = (page, fn) => page.waitForFunction(fn, null, {polling: 100, timeout: 20000});
     // A save reads the document again: a balance written meanwhile stays.
     const doc = {format: 1, values: await saved()};
     doc.values.cs = ['number', 1000];
@@ -183,6 +184,7 @@ test('the web build', {timeout: 240000}, async (t) => {
     await waitFor(b.page, () => JSON.parse(Module.ccall('casino_automation', 'string', ['string'], ['alert'])).alert !== null);
     assert.equal((await storeOf(b.page)).cs, 1300);
     await b.page.close();
+    await c.page.bringToFront();
     await c.advance(1000);
     assert.equal(await c.scene(), 'homescreen');
   });

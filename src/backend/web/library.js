@@ -34,10 +34,16 @@ var LibraryCasino = {
       };
       for (var i = 0; i < 16; ++i) CASINO.channels.push({source: null, gain: null, volume: 1, sound: 0, loops: 0, wanted: false});
       // The app starts once it knows whether this tab plays the store.
+      // A reload may ask before the page it replaces has let go: a refusal
+      // is asked once more, a moment later.
       addRunDependency('store');
-      CASINO.lockStore(false, function(owned) {
+      var settle = function(owned) {
         CASINO.storeOwned = owned;
         removeRunDependency('store');
+      };
+      CASINO.lockStore(false, function(owned) {
+        if (owned) settle(true);
+        else setTimeout(function() { CASINO.lockStore(false, settle); }, 250);
       });
     },
     // Only one tab plays the store: it holds this lock for as long as it
