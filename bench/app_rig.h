@@ -119,12 +119,14 @@ class FrameTarget {
   // The painter goes before the renderer its textures belong to.
   ~FrameTarget() { painter_.reset(); }
 
-  void draw() {
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
-    painter_->draw(rig_.rt.stage.root(), box_.contentToPixels, box_.scale);
+  // As the desktop draws: only what changed since the last frame, into the
+  // frame it keeps. Returns the share of the frame drawn.
+  double draw() {
+    const double drawn = painter_->drawChanges(rig_.rt.stage.root(), box_.contentToPixels,
+                                               box_.scale, SDL_Rect{0, 0, width_, height_});
     SDL_RenderPresent(renderer_.get());
     benchmark::DoNotOptimize(surface_->pixels);
+    return drawn;
   }
 
  private:
@@ -137,7 +139,7 @@ class FrameTarget {
 };
 
 // Times frames of one state of a screen: each moves the app on 17 ms and
-// draws it whole. Whenever `holds` says the next frame would leave the
+// draws what changed. Whenever `holds` says the next frame would leave the
 // state, `renew` brings it back, untimed.
 inline void timeFrames(benchmark::State& state, AppRig& rig, bool sideways,
                        const std::function<bool()>& holds, const std::function<void()>& renew) {

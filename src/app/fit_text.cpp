@@ -7,8 +7,10 @@ void fitWidth(engine::Text& t, double width) {
   t.xScale = t.yScale = s;
 }
 
-void setFitted(engine::Text& t, std::string words, double width) {
-  t.setText(std::move(words));
+// By reference: GCC 12 at -O3 takes a moved-in copy here for uninitialized
+// (a false alarm that breaks the release build).
+void setFitted(engine::Text& t, const std::string& words, double width) {
+  t.setText(words);
   fitWidth(t, width);
 }
 

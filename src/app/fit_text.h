@@ -11,6 +11,6 @@ namespace app {
 // balance or stake stays inside its box instead of running past it.
 void fitWidth(engine::Text& t, double width);
 // A new text for a box of that width, fitted to it.
-void setFitted(engine::Text& t, std::string words, double width);
+void setFitted(engine::Text& t, const std::string& words, double width);
 
 }  // namespace app

@@ -245,10 +245,32 @@ class Tour {
     for (const State& s : readRecipe(recipe)) {
       arrive();
       where_ = std::string(area_->device) + "/" + scene + "." + s.name;
-      for (const std::string& c : s.commands) send(c);
+      for (const std::string& c : s.commands) {
+        if (c == "plant banner") {
+          plantBanner();
+        } else {
+          send(c);
+        }
+      }
       shot(scene + "." + s.name);
       finish();
     }
+  }
+
+  // "plant banner" in a recipe: a featured app's banner picture, as the
+  // daily download leaves it, so that the featured-app overlay can be shown
+  // (the tour's featured server answers nothing).
+  void plantBanner() {
+    const fs::path res = resDir_.empty() ? fs::path(CASINO_RES_DIR) : fs::path(resDir_);
+    const fs::path docs = work_ / "data" / "Documents";
+    fs::create_directories(docs);
+    // The build stores its pictures as WebP; the picture reader goes by the
+    // content, not the name.
+    const fs::path icon = fs::exists(res / "home" / "gameicon3.webp")
+                              ? res / "home" / "gameicon3.webp"
+                              : res / "home" / "gameicon3.png";
+    fs::copy_file(icon, docs / "banner.png", fs::copy_options::overwrite_existing);
+    send("set bannerAvailable 1");
   }
 
   // The game's other registered screens (its help overlay, say) that no

@@ -45,6 +45,21 @@ SDL_Rect pixelRect(const engine::RectF& r) {
           static_cast<int>(std::lround(r.y + r.h)) - y0};
 }
 
+// A texture of the window's size that keeps the last frame for a renderer
+// whose window does not keep it.
+struct KeptFrame {
+  TexturePtr texture;
+  int w = 0, h = 0;
+  // Whether the texture already fits w x h (false: made anew, or none).
+  bool fits(SDL_Renderer* r, int width, int height) {
+    if (texture && w == width && h == height) return true;
+    texture.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    std::max(1, width), std::max(1, height)));
+    w = width, h = height;
+    return false;
+  }
+};
+
 struct View {
   int outW = 0, outH = 0, winW = 0, winH = 0;
   bool sideways = false;
@@ -154,6 +169,7 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
     auto micros = [start = Clock::now()] {
       return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
     };
+    KeptFrame kept;
     FramePacer pacer;
     engine::RestWatch rest(rt.loop, rt.stage.root());
     std::uint64_t layoutKey = 0;
@@ -165,7 +181,11 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
         bool open = true;
-        if (e.type == SDL_WINDOWEVENT) rest.invalidate();
+        if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET ||
+            e.type == SDL_RENDER_DEVICE_RESET) {
+          rest.invalidate();
+          painter.invalidate();
+        }
         if (e.type != wakeEvent) guarded([&] { open = input.handle(e); });
         running = open && running;
       }
@@ -188,13 +208,24 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
                   static_cast<std::uint64_t>(view.outH) << 20 ^ (view.sideways ? 1u : 0u) ^
                   rt.resources.version() << 1;
       if (rest.needsDraw(layoutKey)) {
-        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-        SDL_RenderClear(renderer.get());
-        // The software renderer draws into the window's surface, which a
-        // resize replaces.
-        if (software) painter.setTarget(SDL_GetWindowSurface(window.get()));
-        painter.draw(rt.stage.root(), box.contentToPixels, box.scale, pixelRect(box.area));
-        SDL_RenderPresent(renderer.get());
+        // The software renderer draws into the window's surface, which keeps
+        // the last frame (a resize replaces it); any other renderer draws
+        // into a texture that keeps it, copied to the window at each change.
+        if (software) {
+          painter.setTarget(SDL_GetWindowSurface(window.get()));
+        } else if (!kept.fits(renderer.get(), view.outW, view.outH)) {
+          painter.invalidate();
+        }
+        if (!software && kept.texture) SDL_SetRenderTarget(renderer.get(), kept.texture.get());
+        // Without a kept frame every frame is drawn whole.
+        if (!software && !kept.texture) painter.invalidate();
+        const double drawn = painter.drawChanges(rt.stage.root(), box.contentToPixels, box.scale,
+                                                 pixelRect(box.area));
+        if (!software && kept.texture) {
+          SDL_SetRenderTarget(renderer.get(), nullptr);
+          if (drawn > 0) SDL_RenderCopy(renderer.get(), kept.texture.get(), nullptr, nullptr);
+        }
+        if (drawn > 0) SDL_RenderPresent(renderer.get());
       }
       engine::Ms idle = rest.restFor();
       if (o.driver && o.driver->restLimit() >= 0) idle = std::min(idle, o.driver->restLimit());

@@ -73,9 +73,9 @@ void DoubleUpScreen::build() {
 }
 
 void DoubleUpScreen::showTexts() {
-  texts_.balance->setText(app::formatAmount(engine::getCredits(store(), "cs")));
-  texts_.bet->setText(app::formatAmount(engine::getCredits(store(), "bet")));
-  texts_.winPaid->setText(app::formatAmount(pendingWin(store())));
+  texts_.showBalance(app::formatAmount(engine::getCredits(store(), "cs")));
+  texts_.showBet(app::formatAmount(engine::getCredits(store(), "bet")));
+  texts_.showWinPaid(app::formatAmount(pendingWin(store())));
 }
 
 void DoubleUpScreen::creditsArrived(double) {
@@ -186,8 +186,8 @@ void DoubleUpScreen::push() {
 void DoubleUpScreen::lost() {
   mustSave([this] {
     loseWin(store(), look_.clearsBet);
-    texts_.winPaid->setText("0");
-    texts_.bet->setText("0");
+    texts_.showWinPaid("0");
+    texts_.showBet("0");
     result(look_.lostText);
     scope().after(kBackAfterLossMs, [this] { rt().scenes.gotoScene(look_.dealScene); });
   });
@@ -213,9 +213,9 @@ void DoubleUpScreen::answer(bool again) {
   offer_.reset();
   stopPulse(pulse_, *cards_[chosen_ - 2]);
   if (!again) {
-    texts_.winPaid->setText(look_.clearsBet ? "0" : "");
-    texts_.bet->setText("0");
-    texts_.balance->setText(app::formatAmount(engine::getCredits(store(), "cs")));
+    texts_.showWinPaid(look_.clearsBet ? "0" : "");
+    texts_.showBet("0");
+    texts_.showBalance(app::formatAmount(engine::getCredits(store(), "cs")));
     // The deal screen is built and this one discarded now: nothing after this.
     rt().scenes.gotoScene(look_.dealScene);
     return;
