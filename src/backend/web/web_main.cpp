@@ -375,7 +375,16 @@ EMSCRIPTEN_KEEPALIVE const char* casino_automation(const char* line) {
     } else if (!a.automation && cmd != "scene") {
       answer = {{"ok", false}, {"error", "not in automation mode"}};
     } else if (cmd == "clock real" || cmd == "clock virtual") {
-      a.realClock = cmd == "clock real";
+      const bool real = cmd == "clock real";
+      // On the real clock the page's own worker, frame slices within a budget,
+      // so that a measure sees what a player's page does; on virtual time
+      // the one whose completions come on the same frames every time. A job
+      // under way when the pace changes is dropped.
+      if (real != a.realClock) {
+        a.rt.setWorker(real ? engine::makePlatformWorker(a.rt.loop)
+                            : std::make_unique<engine::FrameSlicedWorker>(a.rt.loop));
+      }
+      a.realClock = real;
       a.last = casino_now_ms();
       answer = {{"ok", true}};
     } else {
