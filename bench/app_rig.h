@@ -21,6 +21,7 @@
 #include "backend/sdl/painter.h"
 #include "backend/sdl/sdl_handles.h"
 #include "engine/runtime.h"
+#include "raw_sdl.h"
 
 namespace bench {
 
@@ -119,13 +120,17 @@ class FrameTarget {
   // The painter goes before the renderer its textures belong to.
   ~FrameTarget() { painter_.reset(); }
 
-  void draw() {
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
-    SDL_RenderClear(renderer_.get());
-    painter_->draw(rig_.rt.stage.root(), box_.contentToPixels, box_.scale);
+  // As the desktop draws: only what changed since the last frame, into the
+  // frame it keeps. Returns the share of the frame drawn.
+  double draw() {
+    const double drawn = painter_->drawChanges(rig_.rt.stage.root(), box_.contentToPixels,
+                                               box_.scale, SDL_Rect{0, 0, width_, height_});
     SDL_RenderPresent(renderer_.get());
     benchmark::DoNotOptimize(surface_->pixels);
+    return drawn;
   }
+  int width() const { return width_; }
+  int height() const { return height_; }
 
  private:
   AppRig& rig_;
@@ -137,22 +142,30 @@ class FrameTarget {
 };
 
 // Times frames of one state of a screen: each moves the app on 17 ms and
-// draws it whole. Whenever `holds` says the next frame would leave the
-// state, `renew` brings it back, untimed.
+// draws what changed. Whenever `holds` says the next frame would leave the
+// state, `renew` brings it back, untimed. Reports the frames' p50 and p99
+// against raw SDL at the same size, and the share of the frame drawn.
 inline void timeFrames(benchmark::State& state, AppRig& rig, bool sideways,
                        const std::function<bool()>& holds, const std::function<void()>& renew) {
   FrameTarget target(rig, sideways);
+  target.draw();  // textures made before timing
+  std::vector<double> ms;
+  double drawn = 0;
   for (auto _ : state) {
     if (!holds()) {
       state.PauseTiming();
       renew();
       state.ResumeTiming();
     }
+    const double start = cpuMs();
     rig.rt.advance(17);
-    target.draw();
+    drawn += target.draw();
+    ms.push_back(cpuMs() - start);
   }
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["drawn"] = ms.empty() ? 0 : drawn / static_cast<double>(ms.size());
+  reportFrames(state, ms, target.width(), target.height());
 }
 
 }  // namespace bench

@@ -4,7 +4,10 @@
 // once fetched. A new build has a new version and drops the old caches.
 'use strict';
 var VERSION = '@VERSION@';
-var CACHE = 'casino-' + VERSION;
+// Caches belong to the whole host; the folder in the name keeps copies of the
+// site in two folders of one host from dropping each other's.
+var SCOPE = self.registration.scope;
+var CACHE = 'casino-' + VERSION + ' ' + SCOPE;
 var SHELL = ['./', 'index.html', 'casino.js', 'casino.wasm', 'manifest.webmanifest', 'res/files.txt',
              'fonts/Comfortaa-Bold.ttf', 'fonts/Lato-Bold.ttf', 'fonts/Lato-Regular.ttf'];
 
@@ -16,13 +19,15 @@ self.addEventListener('install', function(e) {
 
 self.addEventListener('activate', function(e) {
   e.waitUntil(caches.keys().then(function(keys) {
-    return Promise.all(keys.filter(function(k) { return k.indexOf('casino-') === 0 && k !== CACHE; })
-                           .map(function(k) { return caches.delete(k); }));
+    return Promise.all(keys.filter(function(k) {
+      var ours = k.indexOf(' ') < 0 || k.substring(k.indexOf(' ') + 1) === SCOPE;
+      return k.indexOf('casino-') === 0 && ours && k !== CACHE;
+    }).map(function(k) { return caches.delete(k); }));
   }).then(function() { return self.clients.claim(); }));
 });
 
 function isShell(url) {
-  var path = url.pathname.substring(self.registration.scope.length - url.origin.length);
+  var path = url.pathname.substring(SCOPE.length - url.origin.length);
   return path === '' || SHELL.indexOf(path) >= 0 && path.indexOf('fonts/') !== 0;
 }
 

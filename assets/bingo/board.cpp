@@ -18,15 +18,19 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 // Header places, in the header's own 646 x 339 units. The screen puts its
-// texts there; the top 60 units are cut off on most phones.
+// texts there. Up to 60 units of the top are cut off by the content area's
+// edge, so the panel starts below that; it is narrower than the 640-wide
+// areas, so that its frame shows on both sides.
 constexpr double kHeaderW = 646, kHeaderH = 339;
+constexpr double kPanelTop = 62, kPanelSide = 10;
+constexpr double kMeterW = 100;
 constexpr double kMeterY = 189.5;
 constexpr double kBalanceX = 69, kPotX = 577;
 constexpr double kClockX = 363, kClockY = 199.5;
 constexpr double kBallX = 323, kBallY = 292.5;
 // The BINGO balls stand over the card's columns.
 constexpr std::array<double, 5> kColumnX = {93, 207, 321, 435, 549};
-constexpr double kLetterY = 96;
+constexpr double kLetterY = 103, kLetterR = 26;
 
 void background(cairo_t* cr, double w, double h) {
   felt(cr, w, h);
@@ -86,9 +90,9 @@ void stopwatch(cairo_t* cr, double cx, double cy, double r) {
 
 void header(cairo_t* cr, double w, double h) {
   (void)h;
-  // The panel runs off the top; a round well below it holds the called ball.
-  const Box panel{6, -40, w - 12, 300};
-  nightPanel(cr, panel, 34, 5);
+  // A round well below the panel holds the called ball.
+  const Box panel{kPanelSide, kPanelTop, w - 2 * kPanelSide, 260 - kPanelTop};
+  nightPanel(cr, panel, 30, 5);
   cairo_new_sub_path(cr);
   cairo_arc(cr, kBallX, kBallY, 45, 0, 2 * kPi);
   setVertical(cr, kBallY - 45, kBallY + 45, palette::kGoldLight, palette::kGoldDark);
@@ -108,10 +112,10 @@ void header(cairo_t* cr, double w, double h) {
 
   static const char* const kLetters[] = {"B", "I", "N", "G", "O"};
   for (std::size_t i = 0; i < kColumnX.size(); ++i) {
-    shell::ball(cr, kColumnX[i], kLetterY, 30, kColumnColours[i], kLetters[i]);
+    shell::ball(cr, kColumnX[i], kLetterY, kLetterR, kColumnColours[i], kLetters[i]);
   }
-  meterBox(cr, kBalanceX, kMeterY, 126, "CREDITS");
-  meterBox(cr, kPotX, kMeterY, 122, "POT");
+  meterBox(cr, kBalanceX, kMeterY, kMeterW, "CREDITS");
+  meterBox(cr, kPotX, kMeterY, kMeterW, "POT");
 
   const Box clock{kClockX - 86, kClockY - 26, 166, 52};
   well(cr, clock, 26);
@@ -143,7 +147,8 @@ void markedCell(cairo_t* cr, double w, double h) {
   setVertical(cr, b.y, b.y + b.h, palette::kCream, hex(0xEADFC4));
   cairo_fill(cr);
   // The dauber's ink: a soft full disc with a darker rim, as it soaks in.
-  const double r = std::min(b.w, b.h) * 0.42;
+  // The screen's number (two digits at most) stays inside it.
+  const double r = std::min(b.w, b.h) * 0.46;
   cairo_new_sub_path(cr);
   cairo_arc(cr, b.cx(), b.cy(), r, 0, 2 * kPi);
   setRadial(cr, b.cx(), b.cy(), r, withAlpha(kDauber, 0.38), withAlpha(kDauber, 0.62));

@@ -16,16 +16,16 @@ namespace {
 
 constexpr double kArrowW = 44, kArrowH = 88;
 
-// A gold triangle pointing left or right. It keeps to the outer half of
-// its box, since the chip label between two arrows covers their inner
-// edges.
+// A gold triangle pointing left or right. It keeps to the outer 20 units
+// of its box: two arrows stand edge to edge with their stake's label
+// between them, which needs the room.
 void arrow(cairo_t* cr, double w, double h, bool left, bool pressed) {
   const double dy = pressed ? 2 : 0;
-  const double tip = left ? 5 : w - 5, base = left ? 27 : w - 27;
+  const double tip = left ? 3 : w - 3, base = left ? 21 : w - 21;
   auto path = [&](cairo_t* c, double y) {
     cairo_move_to(c, tip, h / 2 + y);
-    cairo_line_to(c, base, h / 2 - 24 + y);
-    cairo_line_to(c, base, h / 2 + 24 + y);
+    cairo_line_to(c, base, h / 2 - 20 + y);
+    cairo_line_to(c, base, h / 2 + 20 + y);
     cairo_close_path(c);
   };
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -38,7 +38,7 @@ void arrow(cairo_t* cr, double w, double h, bool left, bool pressed) {
   path(cr, dy);
   const Colour top = pressed ? palette::kGold : palette::kGoldLight;
   const Colour bottom = pressed ? darker(palette::kGoldDark, 0.2) : palette::kGoldDark;
-  setVertical(cr, h / 2 - 24 + dy, h / 2 + 24 + dy, top, bottom);
+  setVertical(cr, h / 2 - 20 + dy, h / 2 + 20 + dy, top, bottom);
   cairo_fill_preserve(cr);
   cairo_set_line_width(cr, 1.5);
   setColour(cr, hex(0x3A2A08, 0.9));
@@ -53,12 +53,20 @@ void arrows(bool left) {
   }
 }
 
-// A stake's label: its value in gold, narrow enough to sit between the
-// points of its two arrows.
+// A stake's label: its value in gold on a small dark plate, which ends a
+// few units short of the bases of its two arrows.
 void stakeLabel(int value) {
   picture("Bingo/bingoimages/" + std::to_string(value) + ".png", 67, 38,
           [value](cairo_t* cr, double w, double h) {
-            goldWords(cr, std::to_string(value), 34, w / 2, h / 2, 32);
+            const Box plate{(w - 40) / 2, 3, 40, h - 6};
+            roundedRect(cr, plate, plate.h / 2);
+            setVertical(cr, plate.y, plate.y + plate.h, hex(0x040A1E, 0.85), hex(0x0F1F4E, 0.85));
+            cairo_fill(cr);
+            roundedRect(cr, plate.inset(0.75), plate.h / 2 - 0.75);
+            setColour(cr, withAlpha(palette::kGold, 0.7));
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+            goldWords(cr, std::to_string(value), 26, w / 2, h / 2, 32);
           });
 }
 

@@ -12,51 +12,66 @@ namespace assets::bingo {
 
 namespace {
 
+// The panel lies over the card at the end of a game. Its title band and its
+// button band are solid; between them it is see-through glass, so that the
+// card and its won lines (which the screen lays above it) stay in view.
+constexpr double kBandTop = 0.40, kBandBottom = 0.70;
+
 void panel(cairo_t* cr, double w, double h) {
   const Box b = Box{0, 0, w, h}.inset(12);
-  nightPanel(cr, b, 40, 7);
+  dropShadow(cr, b, 0, 5, 10, hex(0x000000, 0.5), [&](cairo_t* c) {
+    roundedRect(c, b, 40);
+    cairo_fill(c);
+  });
+  roundedRect(cr, b, 40);
+  const double glassTop = h * kBandTop, glassBottom = h * kBandBottom;
+  auto at = [&](double y) { return (y - b.y) / b.h; };
+  setVertical(cr, b.y, b.y + b.h,
+              {{0, withAlpha(kNightTop, 0.97)},
+               {at(glassTop - 14), withAlpha(kNightTop, 0.95)},
+               {at(glassTop), withAlpha(kNightTop, 0.22)},
+               {at(glassBottom), withAlpha(kNightBottom, 0.22)},
+               {at(glassBottom + 14), withAlpha(kNightBottom, 0.95)},
+               {1, withAlpha(kNightBottom, 0.97)}});
+  cairo_fill(cr);
   // Rays from behind the title.
   cairo_save(cr);
   roundedRect(cr, b.inset(7), 33);
   cairo_clip(cr);
-  shell::rays(cr, b.cx(), b.y + 160, b.w * 0.75, 18, hex(0xFFFFFF, 0.05));
+  cairo_rectangle(cr, b.x, b.y, b.w, glassTop - 14 - b.y);
+  cairo_clip(cr);
+  shell::rays(cr, b.cx(), b.y + 110, b.w * 0.75, 18, hex(0xFFFFFF, 0.05));
   cairo_restore(cr);
+  goldTrim(cr, b, 40, 7);
 }
 
-void subline(cairo_t* cr, const std::string& words, double cx, double cy, double maxWidth) {
-  TextStyle style;
-  style.maxWidth = maxWidth;
-  style.shrinkToFit = true;
-  style.shadow = 1.5;
-  text(cr, words, kBodyBoldFont, 28, cx, cy, palette::kCream, style);
-}
-
-void winTitle(cairo_t* cr, double w, double h) {
+// The title keeps to the top of its picture: the screen writes the lines
+// and the amount won under it, and the glass below shows the card.
+void winTitle(cairo_t* cr, double w, double) {
   static const char* const kLetters[] = {"B", "I", "N", "G", "O"};
   for (int i = 0; i < 5; ++i) {
-    shell::ball(cr, w / 2 + (i - 2) * 78, 62, 32, kColumnColours[static_cast<std::size_t>(i)],
+    shell::ball(cr, w / 2 + (i - 2) * 70, 52, 27, kColumnColours[static_cast<std::size_t>(i)],
                 kLetters[i]);
   }
-  goldWords(cr, "YOU WIN!", 74, w / 2, h * 0.60, w - 40);
-  subline(cr, "Your lines multiplied the pot", w / 2, h * 0.86, w - 60);
-  shell::sparkle(cr, 38, 150, 26);
-  shell::sparkle(cr, w - 40, 132, 20);
-  shell::sparkle(cr, w - 70, 212, 14, 0.8);
+  goldWords(cr, "YOU WIN!", 64, w / 2, 118, w - 60);
+  shell::sparkle(cr, 44, 110, 22);
+  shell::sparkle(cr, w - 46, 96, 18);
+  shell::sparkle(cr, w - 74, 160, 12, 0.8);
 }
 
-void loseTitle(cairo_t* cr, double w, double h) {
+void loseTitle(cairo_t* cr, double w, double) {
   for (int i = 0; i < 5; ++i) {
-    shell::ball(cr, w / 2 + (i - 2) * 78, 62, 32,
+    shell::ball(cr, w / 2 + (i - 2) * 70, 52, 27,
                 mix(kColumnColours[static_cast<std::size_t>(i)], hex(0x5B6473), 0.65), "");
   }
-  goldWords(cr, "GAME OVER", 70, w / 2, h * 0.60, w - 40);
-  subline(cr, "No complete line this time", w / 2, h * 0.86, w - 60);
+  goldWords(cr, "GAME OVER", 62, w / 2, 118, w - 60);
 }
 
+// The button sits low in its picture, on the panel's solid bottom band.
 void newGamePicture(cairo_t* cr, double w, double h) {
-  const double bw = 400, bh = 112;
+  const double bw = 340, bh = 92;
   cairo_save(cr);
-  cairo_translate(cr, (w - bw) / 2, (h - bh) / 2);
+  cairo_translate(cr, (w - bw) / 2, h - bh - 14);
   drawButton(
       cr, bw, bh,
       [](cairo_t* c, const Box& face, bool pressed) { buttonLabel(c, face, "NEW GAME", pressed); },

@@ -60,10 +60,13 @@ struct ResultArt {
 
 // The split hand's two-card 21 also shows the blackjack picture while its
 // round is still open, so that picture claims the hand, not a win or a 3:2.
+// Every result has the same panel, headline size and subline, so that a win
+// reads as large as a loss. A win's words hold whether the dealer busted or
+// stood short.
 const ResultArt kResults[] = {
-    {"youwin", "YOU WIN!", "The dealer busts", hex(0x0E4A2E)},
+    {"youwin", "YOU WIN!", "Your hand beats the dealer's", hex(0x0E4A2E)},
     {"youwinblackjack", "BLACKJACK!", "Twenty-one in two cards", hex(0x0E4A2E)},
-    {"dealerwin", "DEALER WINS", "", hex(0x4A0E12)},
+    {"dealerwin", "DEALER WINS", "The house takes the bet", hex(0x4A0E12)},
     {"dealerwinblackjack", "DEALER BLACKJACK", "The dealer wins", hex(0x4A0E12)},
     {"tie", "PUSH", "Your bet comes back", hex(0x1C2A44)},
 };
@@ -71,10 +74,8 @@ const ResultArt kResults[] = {
 void result(cairo_t* cr, double w, double h, const ResultArt& art) {
   const Box b = Box{0, 0, w, h}.inset(10);
   panel(cr, b, kPanelRadius, art.tint);
-  const bool two = art.subline[0] != '\0';
-  const double headY = two ? b.y + b.h * 0.40 : b.cy();
-  headline(cr, art.headline, two ? 50 : 56, b.cx(), headY, b.w - 50);
-  if (two) subline(cr, art.subline, 22, b.cx(), b.y + b.h * 0.76, b.w - 60);
+  headline(cr, art.headline, 58, b.cx(), b.y + b.h * 0.40, b.w - 60);
+  subline(cr, art.subline, 24, b.cx(), b.y + b.h * 0.77, b.w - 70);
 }
 
 void bustMark(cairo_t* cr, double w, double h) {
@@ -154,7 +155,9 @@ void betPrompt(cairo_t* cr, double w, double h) {
 
 ASSET_GENERATOR(blackjackResults) {
   for (const ResultArt& art : kResults) {
-    picture(std::string("Blackjack/bjbuttons/") + art.name + "_popup.png", 460, 160,
+    // As wide as the felt's printed arc, which it covers (the screen shows it
+    // at this size).
+    picture(std::string("Blackjack/bjbuttons/") + art.name + "_popup.png", 600, 170,
             [&art](cairo_t* cr, double w, double h) { result(cr, w, h, art); });
   }
 }

@@ -559,11 +559,16 @@ Colour chipColour(int value) {
   return hex(0xF4F1EA);
 }
 
-void chip(cairo_t* cr, double cx, double cy, double radius, int value) {
+Colour chipInk(int value) {
+  const bool light = value < 5 || (value >= 50 && value < 100) || value >= 1000;
+  return light ? palette::kNearBlack : palette::kCream;
+}
+
+void chip(cairo_t* cr, double cx, double cy, double radius, int value, bool withValue) {
   const Colour body = chipColour(value);
   const bool light = value < 5 || (value >= 50 && value < 100) || value >= 1000;
   const Colour spot = value < 5 ? palette::kBlue : palette::kCream;
-  const Colour ink = light ? palette::kNearBlack : palette::kCream;
+  const Colour ink = chipInk(value);
   cairo_save(cr);
   cairo_translate(cr, cx, cy);
   // Body with a little rim shading.
@@ -601,10 +606,12 @@ void chip(cairo_t* cr, double cx, double cy, double radius, int value) {
   cairo_set_line_width(cr, radius * 0.04);
   setColour(cr, darker(body, 0.45));
   cairo_stroke(cr);
-  TextStyle style;
-  style.maxWidth = radius * 0.95;
-  style.shrinkToFit = true;
-  text(cr, std::to_string(value), kLabelFont, radius * 0.5, 0, 0, ink, style);
+  if (withValue) {
+    TextStyle style;
+    style.maxWidth = radius * 0.95;
+    style.shrinkToFit = true;
+    text(cr, std::to_string(value), kLabelFont, radius * 0.5, 0, 0, ink, style);
+  }
   cairo_restore(cr);
 }
 

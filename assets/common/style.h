@@ -138,7 +138,11 @@ void buttonLabel(cairo_t* cr, const Box& face, const std::string& label, bool pr
 
 // A casino chip of the given radius centred on (cx, cy), coloured by value.
 Colour chipColour(int value);
-void chip(cairo_t* cr, double cx, double cy, double radius, int value);
+// The ink of the value printed on a chip of that value.
+Colour chipInk(int value);
+// withValue false leaves the centre disc blank, for a caller that prints the
+// value itself (a chip seen at a slant, whose squashed print would not read).
+void chip(cairo_t* cr, double cx, double cy, double radius, int value, bool withValue = true);
 // A table's chip as a picture of its own, size x size, with a soft shadow.
 void chipPicture(const std::string& path, double size, int value);
 

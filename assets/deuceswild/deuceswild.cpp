@@ -7,6 +7,7 @@
 
 #include "common/gen.h"
 #include "games/deuceswild/deuces_wild.h"
+#include "games/poker/layout.h"
 #include "shell/icons.h"
 #include "videopoker/machine_art.h"
 
@@ -52,6 +53,10 @@ ASSET_GENERATOR(deucesWildMarks) {
   videopoker::writeTitle("DeucesWild/title.png", style());
   videopoker::writeMeters(style());
   videopoker::writeLabel("DeucesWild/hold.png", 120, 40, "HELD", hex(0xC9961F));
+  // Drawn at the table's smaller card size, like the hold mark.
+  using games::poker::Layout;
+  videopoker::writeCoachFrame("DeucesWild/coach.png", Layout::kCardW, Layout::kCardH,
+                              Layout::kCoachMargin);
   videopoker::writeLabel("DeucesWild/dealer.png", 130, 30, "DEALER", hex(0x3A1A4A));
   // The black panel the deal screen writes its pay table on.
   picture("DeucesWild/paytable_panel.png", 760, 118, [](cairo_t* cr, double w, double h) {

@@ -1,6 +1,7 @@
 // The board's pieces: the cell in its two looks (waiting, and drawn), the
 // gold frame of a marked spot, and the two balls of the tube.
 
+#include <cmath>
 #include <numbers>
 
 #include "common/gen.h"
@@ -63,8 +64,10 @@ void ball(cairo_t* cr, double w, double h, Colour light, Colour base, Colour dar
 ASSET_GENERATOR(kenoCells) {
   picture("Keno/imgkeno/1/box.png", layout::kCell, layout::kCell,
           [](cairo_t* cr, double w, double h) { tile(cr, w, h, hex(0x34509E), hex(0x17265E)); });
+  // A number drawn for nobody is a dull brick red, so that the catches,
+  // which the screen rings in pink, stand out from it.
   picture("Keno/imgkeno/1/box1.png", layout::kCell, layout::kCell,
-          [](cairo_t* cr, double w, double h) { tile(cr, w, h, hex(0xE0483E), hex(0x8E1616)); });
+          [](cairo_t* cr, double w, double h) { tile(cr, w, h, hex(0xA0504A), hex(0x5E2424)); });
   picture("Keno/imgkeno/1/border.png", layout::kBorder, layout::kBorder,
           [](cairo_t* cr, double w, double h) {
             const Box b{2, 2, w - 4, h - 4};
@@ -87,6 +90,47 @@ ASSET_GENERATOR(kenoBalls) {
   picture("Keno/imgkeno/1/pinkball.png", layout::kBallW, layout::kBallH,
           [](cairo_t* cr, double w, double h) {
             ball(cr, w, h, hex(0xFFD6EA), hex(0xFF6FAE), hex(0xB8195E));
+          });
+}
+
+// The ring round a catch: the pink of the tube's catch balls, thick and
+// glowing, with a small star in its corner, so that a catch reads at a
+// glance among the twenty drawn numbers.
+ASSET_GENERATOR(kenoCatchRing) {
+  picture("Keno/imgkeno/1/catch.png", layout::kCatchRing, layout::kCatchRing,
+          [](cairo_t* cr, double w, double h) {
+            const Colour pink = hex(0xFF4FA3), pinkDark = hex(0xB0125E);
+            const Box b{2.5, 2.5, w - 5, h - 5};
+            for (double spread : {3.0, 1.5}) {
+              roundedRect(cr, b.inset(-spread + 1.5), 10);
+              cairo_set_line_width(cr, 2 * spread);
+              setColour(cr, withAlpha(pink, 0.28));
+              cairo_stroke(cr);
+            }
+            roundedRect(cr, b, 9);
+            cairo_set_line_width(cr, 4);
+            setVertical(cr, b.y, b.y + b.h, lighter(pink, 0.2), pinkDark);
+            cairo_stroke(cr);
+            // The star badge in the upper right corner.
+            const double cx = w - 9, cy = 9, r = 7.5;
+            cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
+            setVertical(cr, cy - r, cy + r, lighter(pink, 0.25), pinkDark);
+            cairo_fill_preserve(cr);
+            setColour(cr, hex(0xFFFFFF, 0.9));
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+            for (int i = 0; i < 10; ++i) {
+              const double a = -kPi / 2 + i * kPi / 5, rr = i % 2 ? 2.2 : 5;
+              const double x = cx + rr * std::cos(a), y = cy + rr * std::sin(a);
+              if (i == 0) {
+                cairo_move_to(cr, x, y);
+              } else {
+                cairo_line_to(cr, x, y);
+              }
+            }
+            cairo_close_path(cr);
+            setColour(cr, palette::kWhite);
+            cairo_fill(cr);
           });
 }
 

@@ -16,39 +16,41 @@ namespace {
 
 namespace keno = games::keno;
 
+// Set as large as the other games' help pages: short rules in a column as
+// wide as the pay table leaves.
 const char* const kRules[] = {
-    "Mark 2 to 10 numbers (your spots) on the board of 80. Tap a marked number again to unmark "
-    "it; ERASE clears them all; QUICK PICK fills the board up to ten spots at random.",
-    "BET raises your bet by one credit, from 1 up to 10 and round to 1 again. The bet is set "
-    "aside from your credits and stays on from draw to draw.",
-    "START draws 20 different numbers from 1 to 80, one by one into the tube. Every drawn "
-    "number you marked is a catch and lights up on the board.",
-    "The table shows what your catches pay, as times your bet with the bet included: 1 gives "
-    "your bet back. Fewer catches than the table lists lose the bet.",
-    "Your credits change only when a draw is settled, so leaving during a draw costs nothing.",
+    "Mark 2 to 10 of the 80 numbers: your spots. Tap a spot again to free it; ERASE clears "
+    "them all; QUICK PICK fills up to ten at random.",
+    "BET raises the bet by one credit, from 1 to 10 and round to 1. It stays from draw to draw.",
+    "START draws 20 numbers into the tube. Each of your spots drawn is a catch, ringed in pink.",
+    "The table shows what catches pay, as times your bet, the bet included. Fewer catches "
+    "lose the bet.",
+    "Credits change only when a draw is settled: leaving during a draw costs nothing.",
     "After ten lost draws in a row, the next draw takes its first five or six balls from your "
-    "own spots, so it catches at least one of them.",
-    "The house's numbers: worked out exactly from these rules, the help included, the RETURN row "
-    "shows what each count of spots pays back on average, as a share of the bets.",
+    "spots.",
+    "RETURN: what each count of spots pays back on average, worked out exactly from these rules. "
+    "A figure above 100% is no misprint: this table is that generous.",
 };
 
-constexpr double kLeft = -455, kRulesW = 390;
-constexpr double kTableLeft = -25, kTableTop = -200;
-constexpr double kCatchColW = 52, kColW = 47, kRowH = 40;
+constexpr double kLeft = -464, kRulesW = 408;
+constexpr double kBodySize = 19;
+constexpr double kTableLeft = -6, kTableTop = -200;
+constexpr double kCatchColW = 50, kColW = 47, kRowH = 40;
 
 void rules(cairo_t* cr) {
   TextStyle body;
   body.align = Align::Left;
   body.maxWidth = kRulesW;
   body.lineSpacing = 1.05;
-  double y = -215;
+  // Below the back button in the upper left corner.
+  double y = -200;
   for (const char* r : kRules) {
-    const Box size = measureText(cr, r, kBodyFont, 15, body);
-    cairo_arc(cr, kLeft + 5, y + 9, 3.5, 0, 6.283185307179586);
+    const Box size = measureText(cr, r, kBodyFont, kBodySize, body);
+    cairo_arc(cr, kLeft + 5, y + 11, 4, 0, 6.283185307179586);
     setColour(cr, palette::kGold);
     cairo_fill(cr);
-    text(cr, r, kBodyFont, 15, kLeft + 16, y + size.h / 2, palette::kCream, body);
-    y += size.h + 14;
+    text(cr, r, kBodyFont, kBodySize, kLeft + 18, y + size.h / 2, palette::kCream, body);
+    y += size.h + 10;
   }
 }
 

@@ -1,8 +1,11 @@
 // Backgrounds: the home screen, the featured-app panel and the card our own
 // adverts are shown on.
 
+#include <algorithm>
+
 #include "common/gen.h"
 #include "common/style.h"
+#include "services/house_backgrounds.h"
 #include "shell/motifs.h"
 #include "shell/title.h"
 
@@ -78,10 +81,12 @@ void houseAdBackground(cairo_t* cr, double w, double h) {
   cairo_stroke(cr);
   ornamentRule(cr, w / 2, header.y + header.h, 360);
   cairo_save(cr);
+  // The stage light spreads wide on a landscape frame.
+  const double glow = std::min(w, h) * 0.55;
   cairo_translate(cr, w / 2, h * 0.47);
-  cairo_scale(cr, 1.0, 0.8);
-  setRadial(cr, 0, 0, w * 0.55, hex(0xFFF6E0, 0.16), hex(0xFFF6E0, 0));
-  cairo_arc(cr, 0, 0, w * 0.55, 0, 6.2832);
+  cairo_scale(cr, w > h ? 1.6 : 1.0, 0.8);
+  setRadial(cr, 0, 0, glow, hex(0xFFF6E0, 0.16), hex(0xFFF6E0, 0));
+  cairo_arc(cr, 0, 0, glow, 0, 6.2832);
   cairo_fill(cr);
   cairo_restore(cr);
   sparkle(cr, 92, 250, 40, 0.8);
@@ -124,8 +129,20 @@ void bannerPanel(cairo_t* cr, double w, double h) {
 ASSET_GENERATOR(shellHomeBackground) {
   picture("inapp_bg.png", kW, kH, homeBackground);
 }
-ASSET_GENERATOR(shellHouseAd) {
-  picture("ads/house_bg.png", 640, 1136, houseAdBackground);
+// One background per frame an advert covers; split by the way they stand so
+// that two workers share the large pictures.
+void houseAdBackgrounds(bool upright) {
+  for (const auto& f : services::kHouseFrames) {
+    if ((f.h > f.w) == upright) {
+      picture(services::houseBackgroundName(f), f.w, f.h, houseAdBackground);
+    }
+  }
+}
+ASSET_GENERATOR(shellHouseAdUpright) {
+  houseAdBackgrounds(true);
+}
+ASSET_GENERATOR(shellHouseAdTurned) {
+  houseAdBackgrounds(false);
 }
 ASSET_GENERATOR(shellBannerPanel) {
   picture("dailyAppLib/banner_bg.png", 600, 520, bannerPanel);

@@ -10,10 +10,21 @@ namespace assets::shell {
 namespace {
 
 constexpr double kHomeW = 119, kHomeH = 118;
+// The row's outer buttons are centred 260 from the middle, so at their full
+// size they reach the edges of a 640-wide screen: the disc is drawn inset
+// in its picture, which keeps the size a tap answers to.
+constexpr double kHomeInset = 9;
 
 void homeButton(const std::string& name, Icon icon, Colour colour) {
-  button("home/" + name + "_off.png", "home/" + name + "_on.png", kHomeW, kHomeH, iconFace(icon),
-         colour, ButtonShape::Round);
+  const FaceDraw face = iconFace(icon);
+  for (const bool pressed : {false, true}) {
+    picture("home/" + name + (pressed ? "_on.png" : "_off.png"), kHomeW, kHomeH,
+            [&](cairo_t* cr, double w, double h) {
+              cairo_translate(cr, kHomeInset, kHomeInset);
+              drawButton(cr, w - 2 * kHomeInset, h - 2 * kHomeInset, face, colour,
+                         ButtonShape::Round, pressed);
+            });
+  }
 }
 
 }  // namespace

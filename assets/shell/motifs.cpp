@@ -450,7 +450,17 @@ void chipStack(cairo_t* cr, double cx, double bottomY, double radius, int value,
   cairo_save(cr);
   cairo_translate(cr, cx, bottomY - count * thick);
   cairo_scale(cr, 1, squash);
-  chip(cr, 0, 0, radius, value);
+  chip(cr, 0, 0, radius, value, false);
+  cairo_restore(cr);
+  // The value squashed as hard as the face would not read ("100" looked
+  // like "TOD"): printed less slanted, in the body font's clear figures.
+  cairo_save(cr);
+  cairo_translate(cr, cx, bottomY - count * thick);
+  cairo_scale(cr, 1, 0.7);
+  TextStyle style;
+  style.maxWidth = radius * 1.0;
+  style.shrinkToFit = true;
+  text(cr, std::to_string(value), kBodyFont + " Bold", radius * 0.5, 0, 0, chipInk(value), style);
   cairo_restore(cr);
 }
 

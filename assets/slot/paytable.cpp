@@ -41,7 +41,9 @@ void background(cairo_t* cr) {
   slot::addStop(back.get(), 1, slot::kCabinetDark);
   cairo_set_source(cr, back.get());
   cairo_fill(cr);
-  const Box panel{-304, -474, 608, 948};
+  // The panel ends 400 below the centre, above the bottom banner on every
+  // content area.
+  const Box panel{-304, -474, 608, 874};
   assets::roundedRect(cr, panel, 28);
   assets::setVertical(cr, panel.y, panel.y + panel.h, hex(0x241C2C), slot::kPanel);
   cairo_fill(cr);
@@ -121,13 +123,13 @@ void returns(cairo_t* cr) {
 }
 
 void lineMap(cairo_t* cr) {
-  const double top = kReturnsTop + 2 * kReturnRowH + 20;
+  const double top = kReturnsTop + 2 * kReturnRowH + 14;
   assets::TextStyle head;
   head.shadow = 1;
   assets::text(cr, "PAY LINES", assets::kLabelFont, 18, 0, top, assets::palette::kGold, head);
   constexpr double kCellW = 22, kCellH = 17, kGap = 3;
   for (int line = 0; line < 5; ++line) {
-    const double cx = -228 + 114.0 * line, cy = top + 52;
+    const double cx = -228 + 114.0 * line, cy = top + 46;
     const double gridW = 3 * kCellW + 2 * kGap, gridH = 3 * kCellH + 2 * kGap;
     const Box frame{cx - gridW / 2 - 5, cy - gridH / 2 - 5, gridW + 10, gridH + 10};
     assets::roundedRect(cr, frame, 7);
@@ -161,20 +163,33 @@ void lineMap(cairo_t* cr) {
     cairo_stroke(cr);
     assets::TextStyle label;
     label.shadow = 1;
-    assets::text(cr, "LINE " + std::to_string(line + 1), assets::kLabelFont, 13, cx, cy + 38,
+    assets::text(cr, "LINE " + std::to_string(line + 1), assets::kLabelFont, 13, cx, cy + 36,
                  assets::lighter(colour, 0.3), label);
   }
 }
 
+// The best of the returns printed above, in plain words: a figure far above
+// 100% is this machine's generosity (its loss-streak awards and free
+// spins), not a misprint.
+std::string generosityNote() {
+  double best = 0;
+  for (const assets::HouseFigure& f : assets::houseFigures("slot")) best = std::max(best, f.rtp);
+  if (best <= 1.5) return "";
+  return " A figure above 100% is no misprint: this machine is that generous, paying back up "
+         "to " +
+         std::to_string(static_cast<int>(best)) + " credits for each one staked.";
+}
+
 void footer(cairo_t* cr) {
   assets::TextStyle note;
-  note.maxWidth = 540;
-  note.lineSpacing = 1.05;
+  note.maxWidth = 560;
+  note.lineSpacing = 1.0;
   assets::text(cr,
                "Bet 1 to 3 credits on each of 1 to 5 lines; each played line is paid on its own. "
-               "RETURN: what a long visit pays back on average (on five lines, estimated over "
-               "shuffled reels).",
-               assets::kBodyFont, 17, 0, 358, hex(0xFFF6E0, 0.8), note);
+               "RETURN: what a long visit pays back for what it stakes (five lines: estimated "
+               "over shuffled reels)." +
+                   generosityNote(),
+               assets::kBodyFont, 16, 0, 346, hex(0xFFF6E0, 0.85), note);
 }
 
 }  // namespace

@@ -121,6 +121,38 @@ void writeLabel(const std::string& path, double w, double h, const std::string& 
   });
 }
 
+void writeCoachFrame(const std::string& path, double cardW, double cardH, double margin) {
+  const double m = margin;
+  picture(path, cardW + 2 * m, cardH + 2 * m, [m](cairo_t* cr, double w, double h) {
+    const Colour teal = hex(0x2FE0C8);
+    const Box frame = Box{0, 0, w, h}.inset(m / 2);
+    // A soft glow outside a bright line, both around the card's corners.
+    for (int i = 4; i >= 1; --i) {
+      roundedRect(cr, frame, 12);
+      setColour(cr, withAlpha(teal, 0.10));
+      cairo_set_line_width(cr, 2.0 * i + 2);
+      cairo_stroke(cr);
+    }
+    roundedRect(cr, frame, 12);
+    setColour(cr, teal);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    // The tab across the top edge.
+    const Box tab{w / 2 - 34, 0, 68, 22};
+    roundedRect(cr, tab, 11);
+    setVertical(cr, tab.y, tab.y + tab.h, lighter(teal, 0.2), darker(teal, 0.35));
+    cairo_fill(cr);
+    roundedRect(cr, tab.inset(0.75), 10);
+    setColour(cr, hex(0x0B3B35));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    TextStyle style;
+    style.maxWidth = tab.w - 12;
+    style.shrinkToFit = true;
+    text(cr, "BEST", kLabelFont, 13, tab.cx(), tab.cy(), hex(0x06302A), style);
+  });
+}
+
 void writeButtons(const MachineStyle& style) {
   const std::string B = style.folder + "buttons/";
   button(B + "dealbutton.png", B + "dealbutton_on.png", 200, 72, "DEAL", palette::kGreen,

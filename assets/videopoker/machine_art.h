@@ -32,6 +32,10 @@ void writeTitle(const std::string& path, const MachineStyle& style);
 void writeMeters(const MachineStyle& style);
 void writeLabel(const std::string& path, double w, double h, const std::string& words,
                 Colour colour);
+// The coach's mark over a card of the best hold: a glowing teal frame a
+// margin wider than the card all round, a "BEST" tab on its top edge and a
+// clear middle, unlike the hold mark in look and place.
+void writeCoachFrame(const std::string& path, double cardW, double cardH, double margin);
 void writeButtons(const MachineStyle& style);
 void writeOffer(const MachineStyle& style);
 

@@ -49,6 +49,7 @@ ASSET_GENERATOR(videoPokerMarks) {
   writeTitle("VideoPoker/title.png", style());
   writeMeters(style());
   writeLabel("VideoPoker/hold.png", Layout::kHoldW, Layout::kHoldH, "HELD", palette::kRed);
+  writeCoachFrame("VideoPoker/coach.png", Layout::kCardW, Layout::kCardH, Layout::kCoachMargin);
   writeLabel("VideoPoker/dealer.png", 130, 30, "DEALER", hex(0x1C2A44));
 }
 

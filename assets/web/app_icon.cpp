@@ -1,6 +1,6 @@
-// The app's icon for the browser's home screen and its tabs: felt, a fanned
-// ace and king, a chip. Full bleed, with the motif inside the middle 70% so
-// that a round or rounded mask keeps all of it.
+// The app's icon for the browser's home screen and its tabs and for the
+// desktop's menu: felt, a fanned ace and king, a chip. Full bleed, with the
+// motif inside the middle 70% so that a round or rounded mask keeps all of it.
 
 #include "common/gen.h"
 #include "common/style.h"
@@ -20,6 +20,13 @@ void appIcon(cairo_t* cr, double w, double h) {
 
 ASSET_GENERATOR(webAppIcon) {
   picture("web/app_icon.png", 128, 128, appIcon);
+}
+
+// The desktop's icon theme wants the smaller sizes too (16 to 64 pixels),
+// drawn at their size rather than shrunk from the large one.
+ASSET_GENERATOR(desktopAppIcon) {
+  picture("desktop/app_icon_16.png", 16, 16, appIcon);
+  picture("desktop/app_icon_48.png", 48, 48, appIcon);
 }
 
 }  // namespace

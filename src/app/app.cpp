@@ -86,11 +86,16 @@ void App::start() {
   g.textfont = g.platformName == "iPhone OS" || g.platformName == "Mac OS X"
                    ? "Berlin Sans FB Demi"
                    : "berlin-sans-fb-demi";
-  // 11. On to the splash screen.
+  // 11. On to the splash screen, drawn in place from the first frame: there
+  // is nothing before it to slide from.
   registerScenes();
-  rt.scenes.gotoScene("splash", {engine::Effect::SlideLeft, 300});
-  // A store played in memory: the player is told once, at start.
+  rt.scenes.gotoScene("splash");
+  // A store played in memory, or saved data that had to be set aside: the
+  // player is told once, at start.
   if (!rt.store().persistent()) rt.alerts.show(kUnsavedTitle, kUnsavedText, {"OK"});
+  if (!rt.store().startNotice().empty()) {
+    rt.alerts.show(kUnsavedTitle, rt.store().startNotice(), {"OK"});
+  }
 }
 
 void App::firstStartDefaults() {

@@ -3,11 +3,21 @@
 #include <algorithm>
 
 #include "app/button.h"
+#include "engine/stored_numbers.h"
 
 namespace app {
 
 void GameScreen::create() {
   build();
+  // Turned before the advert is asked for, so that it is laid out for the
+  // landscape frame the player will see.
+  if (rules_.sideways) {
+    ++app().sidewaysScreens;
+    rt().sideways = true;
+    rt().alerts.setRotation(-90);
+    turnSideways();
+    scope().onFrame([this](engine::Ms) { turnSideways(); });
+  }
   if (rules_.countTurnOnCreate) ++g().turns;
   if (rules_.askAdvertOnCreate) app().svc().adsLib.showFullscreenAd(g().turns);
   auto listen = [this] { scope().onKey([this](const auto& e) { return handleKey(e); }); };
@@ -16,34 +26,10 @@ void GameScreen::create() {
   } else {
     listen();
   }
-  if (rules_.sideways) {
-    ++app().sidewaysScreens;
-    rt().sideways = true;
-    rt().alerts.setRotation(-90);
-    turnSystemLayer(true);
-    turnSideways();
-    scope().onFrame([this](engine::Ms) { turnSideways(); });
-  }
 }
 
 void GameScreen::turnSideways() {
   for (const auto& child : view().children()) child->rotation = -90;
-}
-
-void GameScreen::turnSystemLayer(bool turned) {
-  // The app's own adverts and promotions are laid out for the upright phone;
-  // on a turned table they turn with it, shrunk to fit, as a phone shows an
-  // advert the way it is held.
-  engine::Group& layer = rt().stage.system();
-  const double k = turned ? std::min(rt().w / rt().h, rt().h / rt().w) : 1;
-  const double degrees = turned ? -90 : 0;
-  const engine::Point c{rt().w / 2, rt().h / 2};
-  const engine::Point moved =
-      (engine::Affine::rotate(degrees) * engine::Affine::scale(k, k)).apply(c);
-  layer.rotation = degrees;
-  layer.xScale = layer.yScale = k;
-  layer.x = c.x - moved.x;
-  layer.y = c.y - moved.y;
 }
 
 void GameScreen::enter() {
@@ -56,7 +42,6 @@ void GameScreen::exit() {
   if (rules_.sideways && --app().sidewaysScreens == 0) {
     rt().sideways = false;
     rt().alerts.setRotation(0);
-    turnSystemLayer(false);
   }
 }
 
@@ -68,7 +53,7 @@ void GameScreen::overlayEnded(const std::string&) {
 }
 
 double GameScreen::balance() {
-  return engine::getNumber(store(), "cs");
+  return engine::getCredits(store(), "cs");
 }
 
 void GameScreen::setBalance(double v) {

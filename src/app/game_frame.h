@@ -79,7 +79,6 @@ class GameScreen : public Screen {
  private:
   bool handleKey(const engine::KeyEvent& e);
   void turnSideways();
-  void turnSystemLayer(bool turned);
 
   FrameRules rules_;
   bool asking_ = false;

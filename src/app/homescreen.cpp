@@ -2,6 +2,7 @@
 
 #include "app/button.h"
 #include "engine/scroll_view.h"
+#include "engine/stored_numbers.h"
 
 namespace app {
 
@@ -13,7 +14,7 @@ void HomeScreen::create() {
   svc.rateit.setAndroidURL(g().gameId);
 
   app().sounds.updateScorefn();
-  svc.networksLib.addScoreToLeaderboard(store().get("highscore").value_or(engine::Value(0.0)));
+  svc.networksLib.addScoreToLeaderboard(engine::getCredits(store(), "highscore"));
 
   engine::newImage(view(), "inapp_bg.png", 720, 1140, w1, h1)->name = "background";
   scope().after(kKeyDelayMs, [this] { scope().onKey([this](const auto& e) { return onKey(e); }); });

@@ -1,11 +1,13 @@
 // The casino program: the desktop window, or the automation mode that runs
-// headless on virtual time and answers commands on standard input.
+// headless on virtual time and answers commands on standard input (or, with
+// --window, drives the real window on the real clock).
 
 #include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -13,9 +15,12 @@
 
 #include "app/app.h"
 #include "app/device.h"
+#include "app/res_dir.h"
 #include "backend/headless/automation.h"
+#include "backend/headless/automation_window.h"
 #include "backend/headless/headless_audio.h"
 #include "backend/headless/headless_platform.h"
+#include "backend/headless/logged_audio.h"
 #include "backend/sdl/audio.h"
 #include "backend/sdl/desktop.h"
 #include "backend/sdl/font.h"
@@ -27,8 +32,9 @@ namespace {
 
 struct Options {
   bool automation = false;
+  bool window = false;  // with automation: the real window build, on the real clock
   std::filesystem::path dataDir;
-  std::filesystem::path resDir = CASINO_RES_DIR;
+  std::filesystem::path resDir;  // found beside the program when not given
   app::DevicePreset device = app::defaultDevice();
   std::optional<std::string> platform;
   std::optional<std::int64_t> clock;
@@ -39,11 +45,13 @@ struct Options {
 };
 
 void usage(std::ostream& out) {
-  out << "usage: casino [--automation] [--data-dir DIR] [--device ipad|iphone|iphone-tall|"
+  out << "usage: casino [--automation [--window]] [--data-dir DIR] [--device "
+         "ipad|iphone|iphone-tall|"
          "android-tall|android]\n"
          "              [--platform NAME] [--clock SECONDS] [--featured-server URL]\n"
          "              [--res-dir DIR] [--fullscreen]\n"
-         "       casino --odds [GAME] [--hand CARDS]\n";
+         "       casino --odds [GAME] [--hand CARDS]\n"
+         "       casino --version\n";
 }
 
 std::filesystem::path defaultDataDir() {
@@ -74,10 +82,15 @@ std::optional<Options> parse(int argc, char** argv) {
     }
     if (a == "--automation") {
       o.automation = true;
+    } else if (a == "--window") {
+      o.window = true;
     } else if (a == "--fullscreen") {
       o.fullscreen = true;
     } else if (a == "--help" || a == "-h") {
       usage(std::cout);
+      std::exit(0);
+    } else if (a == "--version") {
+      std::cout << "casino " << CASINO_VERSION << "\n";
       std::exit(0);
     } else if (a == "--data-dir" || a == "--res-dir" || a == "--device" || a == "--platform" ||
                a == "--clock" || a == "--featured-server") {
@@ -118,7 +131,23 @@ std::optional<Options> parse(int argc, char** argv) {
       return std::nullopt;
     }
   }
+  if (o.window && !o.automation) {
+    std::cerr << "casino: --window goes with --automation\n";
+    return std::nullopt;
+  }
   if (o.dataDir.empty()) o.dataDir = defaultDataDir();
+  // The house's numbers need no art.
+  if (o.resDir.empty() && !o.odds) {
+    const auto dir = app::programDir(argv[0]);
+    if (auto found = app::findResDir(dir)) {
+      o.resDir = *found;
+    } else {
+      std::cerr << "casino: no generated resources beside the program; looked in";
+      for (const auto& c : app::resDirCandidates(dir)) std::cerr << ' ' << c.string();
+      std::cerr << " (build the assets target, or give --res-dir DIR)\n";
+      return std::nullopt;
+    }
+  }
   return o;
 }
 
@@ -158,6 +187,19 @@ bool startApp(app::App& application) {
   }
 }
 
+// The automation's `screenshot`: the frame drawn again by the software renderer.
+std::function<std::string(const std::string&)> screenshotOf(engine::Runtime& rt,
+                                                            backend::sdl::FontBook& fonts) {
+  return [&rt, &fonts](const std::string& path) {
+    std::string err;
+    if (!backend::sdl::renderToPng(rt.stage.root(), rt.w, rt.h, rt.sideways, 1.0, path, fonts,
+                                   rt.resources, &err)) {
+      return err.empty() ? std::string("screenshot failed") : err;
+    }
+    return std::string();
+  };
+}
+
 int runAutomation(const Options& o, std::unique_ptr<engine::SaveStore> store) {
   app::LaunchOptions launch = launchOptions(o);
   const app::ContentArea area =
@@ -185,14 +227,7 @@ int runAutomation(const Options& o, std::unique_ptr<engine::SaveStore> store) {
       }
       return calls;
     };
-    hooks.screenshot = [&](const std::string& path) {
-      std::string err;
-      if (!backend::sdl::renderToPng(rt.stage.root(), rt.w, rt.h, rt.sideways, 1.0, path, fonts,
-                                     rt.resources, &err)) {
-        return err.empty() ? std::string("screenshot failed") : err;
-      }
-      return std::string();
-    };
+    hooks.screenshot = screenshotOf(rt, fonts);
     backend::headless::Automation automation(rt, hooks);
     result = automation.run(std::cin, std::cout);
   }
@@ -205,8 +240,18 @@ int runWindow(const Options& o, std::unique_ptr<engine::SaveStore> store) {
   const app::ContentArea area =
       app::contentAreaFor(launch.model, launch.pixelWidth, launch.pixelHeight);
   engine::Resources sounds(o.resDir);
-  backend::sdl::SdlAudio audio(sounds);
-  backend::sdl::SdlPlatform platform(app::systemInfo(launch));
+  backend::sdl::SdlAudio sdlAudio(sounds);
+  backend::headless::LoggedAudio audio(sdlAudio);
+  // Driven by automation, addresses are recorded, never opened.
+  std::vector<std::string> opened;
+  backend::sdl::SdlPlatform::Opener opener;
+  if (o.automation) {
+    opener = [&opened](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    };
+  }
+  backend::sdl::SdlPlatform platform(app::systemInfo(launch), opener);
   backend::sdl::FontBook fonts;
   engine::setTextMeasurer(&fonts);
   int result = 0;
@@ -214,12 +259,29 @@ int runWindow(const Options& o, std::unique_ptr<engine::SaveStore> store) {
     engine::Runtime rt(std::move(store), audio, platform, area.w, area.h);
     rt.resources.setRoot(o.resDir);
     if (o.clock) rt.clock.set(*o.clock);
+    rt.setWorker(engine::makePlatformWorker(rt.loop));
     app::App application(rt, std::move(launch));
     if (!startApp(application)) return 1;
     backend::sdl::DesktopOptions d;
     d.title = "The Grand Casino Collection";
     d.fullscreen = o.fullscreen;
     d.fonts = &fonts;
+    std::optional<backend::headless::WindowAutomation> automation;
+    if (o.automation) {
+      backend::headless::AutomationHooks hooks;
+      hooks.globals = [&] { return application.globalsJson(); };
+      hooks.sounds = [&] { return backend::headless::toJson(audio.take()); };
+      hooks.services = [&, seen = std::size_t{0}]() mutable {
+        auto calls = application.calls.take();
+        for (; seen < opened.size(); ++seen) {
+          calls.push_back({{"name", "platform.openUrl"}, {"args", {opened[seen]}}});
+        }
+        return calls;
+      };
+      hooks.screenshot = screenshotOf(rt, fonts);
+      automation.emplace(rt, std::move(hooks), 0, std::cout);
+      d.driver = &*automation;
+    }
     result = backend::sdl::runDesktop(rt, d);
   }
   engine::setTextMeasurer(nullptr);
@@ -244,6 +306,6 @@ int main(int argc, char** argv) {
     std::cerr << "casino: " << e.what() << "\n";
     return 1;
   }
-  return options->automation ? runAutomation(*options, std::move(store))
-                             : runWindow(*options, std::move(store));
+  return options->automation && !options->window ? runAutomation(*options, std::move(store))
+                                                 : runWindow(*options, std::move(store));
 }

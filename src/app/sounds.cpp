@@ -1,4 +1,5 @@
 #include "app/sounds.h"
+#include "engine/stored_numbers.h"
 
 #include <iostream>
 
@@ -10,8 +11,8 @@ bool Sounds::on() const {
 
 void Sounds::updateScorefn() {
   auto& s = rt_.store();
-  const double high = engine::getNumber(s, "highscore");
-  const double cs = engine::getNumber(s, "cs");
+  const double high = engine::getCredits(s, "highscore");
+  const double cs = engine::getCredits(s, "cs");
   if (high >= cs) return;
   try {
     s.set("highscore", cs, true);

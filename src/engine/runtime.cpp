@@ -13,7 +13,8 @@ Runtime::Runtime(std::unique_ptr<SaveStore> store, Audio& audio, Platform& platf
       store_(std::move(store)),
       random_(&sharedRandom),
       audio_(&audio),
-      platform_(&platform) {
+      platform_(&platform),
+      worker_(std::make_unique<FrameSlicedWorker>(loop)) {
   // Sprite sequences follow the loop's time while they are on screen.
   loop.onFrame([this](Ms now) {
     if (Sprite::live() > 0) advanceSprites(stage.root(), now);

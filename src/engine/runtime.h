@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/alerts.h"
+#include "engine/background.h"
 #include "engine/clock.h"
 #include "engine/keys.h"
 #include "engine/loop.h"
@@ -53,6 +54,10 @@ class Runtime {
   // The generator every game draws from; tests may swap in a scripted one.
   Random& random() { return *random_; }
   void setRandom(Random* r) { random_ = r ? r : &sharedRandom; }
+  // Background jobs (engine/background.h). Frame slices on virtual time
+  // until the backend sets the platform's worker.
+  Worker& worker() { return *worker_; }
+  void setWorker(std::unique_ptr<Worker> w) { worker_ = std::move(w); }
   Audio& audio() { return *audio_; }
   Platform& platform() { return *platform_; }
 
@@ -83,6 +88,7 @@ class Runtime {
   Random* random_;
   Audio* audio_;
   Platform* platform_;
+  std::unique_ptr<Worker> worker_;  // never null; goes first, while the loop stands
 };
 
 }  // namespace engine

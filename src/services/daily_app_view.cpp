@@ -5,6 +5,7 @@
 #include "engine/runtime.h"
 #include "services/call_log.h"
 #include "services/daily_app_lib.h"
+#include "services/overlay_frame.h"
 #include "services/promotion_layer.h"
 
 namespace services {
@@ -82,8 +83,11 @@ void DailyAppLib::showBanner() {
   auto root = newGroup(rt_.stage.system());
   root->name = "dailyAppBanner";
   overlay_ = root;
-  const double cx = rt_.w / 2, cy = rt_.h / 2;
-  auto veil = newRect(*root, cx, cy, rt_.w, rt_.h, Color{0, 0, 0, 0.3});
+  // The veil covers the frame as the player sees it; on a sideways table the
+  // panel stands up in the landscape frame at its own size.
+  const OverlayFrame frame = placeOnFrame(*root, rt_);
+  const double cx = frame.w / 2, cy = frame.h / 2;
+  auto veil = newRect(*root, cx, cy, frame.w, frame.h, Color{0, 0, 0, 0.3});
   veil->onTouch = [](TouchEvent&) { return true; };
   veil->onTap = [](TapEvent&) { return true; };
   newImage(*root, "dailyAppLib/banner_bg.png", kPanelW, kPanelH, cx, cy)->name =

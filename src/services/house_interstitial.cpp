@@ -27,14 +27,15 @@ void HouseInterstitial::load(bool) {
   });
 }
 
-void HouseInterstitial::show(double x, double y) {
+void HouseInterstitial::show(double, double) {
   if (!loaded_ || showing()) return;
   loaded_ = false;
-  auto card =
-      buildHouseCard(rt_.stage.system(), rt_.w, rt_.h, x, y, nextHouseGame(), "houseAd", [this] {
-        if (auto v = view_.lock()) v->removeSelf();
-        load(false);  // the next one, as a real network would
-      });
+  // A full-screen advert covers the frame as the player sees it, whatever
+  // corner the network is told.
+  auto card = buildHouseCard(rt_.stage.system(), rt_, nextHouseGame(), "houseAd", [this] {
+    if (auto v = view_.lock()) v->removeSelf();
+    load(false);  // the next one, as a real network would
+  });
   view_ = card.root;
 }
 

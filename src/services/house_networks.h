@@ -93,7 +93,7 @@ class HouseBanner final : public BannerNetwork {
 
   static constexpr double kHeight = 96;
   // On areas under 1000 units high (960) the banner is this high.
-  static constexpr double kCompactHeight = 76;
+  static constexpr double kCompactHeight = 60;
   static double heightFor(double areaH) { return areaH < 1000 ? kCompactHeight : kHeight; }
 
  private:

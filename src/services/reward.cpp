@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "engine/runtime.h"
+#include "engine/stored_numbers.h"
 
 namespace services {
 
@@ -11,7 +12,7 @@ bool RewardCredit::credit(double amount, const std::string& title,
                           const std::string& congratulation) {
   const double due = owed_ + amount;
   try {
-    rt_.store().set("cs", engine::getNumber(rt_.store(), "cs") + due, true);
+    rt_.store().set("cs", engine::getCredits(rt_.store(), "cs") + due, true);
   } catch (const std::exception& e) {
     std::cerr << "reward: could not store " << due << " credits: " << e.what() << "\n";
     owed_ = due;

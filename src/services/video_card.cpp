@@ -16,19 +16,20 @@ VideoCard::VideoCard(Runtime& rt, const std::string& name, Ms durationMs, bool b
       startMs_(rt.loop.now()),
       done_(std::move(done)),
       scope_(rt.loop, &rt.keys) {
-  card_ = buildHouseCard(rt.stage.system(), rt.w, rt.h, 0, 0, nextHouseGame(), name,
-                         [this] { finish(false); });
+  card_ = buildHouseCard(rt.stage.system(), rt, nextHouseGame(), name, [this] { finish(false); });
   Group& g = *card_.root;
-  const double barY = rt.h / 2 + 330;
-  auto track = newRect(g, rt.w / 2, barY, kBarW, kBarH, Color::hex(0x000000, 0.5));
+  barW_ = card_.barW;
+  const auto [barX, barY] = card_.barAt;
+  auto track = newRect(g, barX, barY, barW_, kBarH, Color::hex(0x000000, 0.5));
+  track->name = name + ".track";
   track->cornerRadius = kBarH / 2;
   track->stroke = house::kGold;
   track->strokeWidth = 2;
-  fill_ = newRect(g, rt.w / 2 - kBarW / 2, barY, 0, kBarH, house::kGold);
+  fill_ = newRect(g, barX - barW_ / 2, barY, 0, kBarH, house::kGold);
   fill_->anchorX = 0;
   fill_->cornerRadius = kBarH / 2;
   fill_->name = name + ".progress";
-  countdown_ = newText(g, "", rt.w / 2, barY + 40, TextStyle{"system", 26, house::kCream});
+  countdown_ = newText(g, "", barX, barY + 40, TextStyle{"system", 26, house::kCream});
   countdown_->name = name + ".countdown";
   update(startMs_);
   scope_.onFrame([this](Ms now) { update(now); });
@@ -45,7 +46,7 @@ VideoCard::~VideoCard() {
 
 void VideoCard::update(Ms now) {
   const double k = std::clamp(static_cast<double>(now - startMs_) / durationMs_, 0.0, 1.0);
-  fill_->setWidth(kBarW * k);
+  fill_->setWidth(barW_ * k);
   const auto left = static_cast<long long>(std::ceil((1 - k) * durationMs_ / 1000.0));
   countdown_->setText("Advert ends in " + std::to_string(left) + " s");
 }

@@ -29,7 +29,7 @@ class VideoCard {
   // Closes it as the close button does.
   void abandon() { finish(false); }
 
-  static constexpr double kBarW = 440, kBarH = 16;
+  static constexpr double kBarH = 16;
 
  private:
   void finish(bool completed);
@@ -37,6 +37,7 @@ class VideoCard {
 
   engine::Runtime& rt_;
   engine::Ms durationMs_, startMs_;
+  double barW_ = 0;  // the card's, in content units
   HouseCard card_;
   std::shared_ptr<engine::Rect> fill_;
   std::shared_ptr<engine::Text> countdown_;

@@ -100,25 +100,33 @@ TEST(GameFrame, FromOneSidewaysTableToAnotherTheFrameStaysTurned) {
   EXPECT_FALSE(h.rt.sideways);
 }
 
-// The house adverts are laid out for the upright phone: on a turned table
-// they turn about the middle too, shrunk to fit, and stand up again after.
-TEST(GameFrame, AdvertsOnASidewaysTableTurnWithIt) {
+// The advert asked for as a sideways table opens is laid out for the
+// landscape frame the player sees: turned with the table, its background
+// across the long side, and the table's buttons under its veil.
+TEST(GameFrame, AnAdvertOnASidewaysTableIsLaidOutForTheLandscapeFrame) {
   AppHarness h;
+  registerSidewaysTables(h);
   h.startToHome();
-  h.openTile(6);
-  ASSERT_TRUE(h.rt.sideways);
-  const engine::Affine m = h.rt.stage.system().worldTransform();
-  const engine::Point middle = m.apply({h.rt.w / 2, h.rt.h / 2});
-  EXPECT_NEAR(middle.x, h.rt.w / 2, 1e-9);
-  EXPECT_NEAR(middle.y, h.rt.h / 2, 1e-9);
-  // The top edge of an upright card runs down the turned table's long side.
-  const engine::Point left = m.apply({0, 0}), right = m.apply({h.rt.w, 0});
-  EXPECT_NEAR(left.x, right.x, 1e-9);
-  EXPECT_LE(std::abs(right.y - left.y), h.rt.w + 1e-9) << "shrunk to fit across";
-  h.rt.scenes.gotoScene("homescreen");
+  h.advance(5000);  // the house advert has arrived
+  h.g().turns = 2;
+  h.rt.scenes.gotoScene("Test.sideways1");
+  ASSERT_EQ(h.g().turns, 3);
+  const auto tree = h.cmd("tree")["objects"];
+  bool background = false;
+  for (const auto& o : tree) {
+    if (o.value("image", "").rfind("ads/house_bg_", 0) != 0) continue;
+    background = true;
+    EXPECT_EQ(o["image"], "ads/house_bg_1136x640.jpg");
+    EXPECT_NEAR(o["rotation"].get<double>(), -90, 1e-6);
+    // The 1140-long frame takes the 1136-long picture, a hair larger.
+    EXPECT_NEAR(o["width"].get<double>(), h.rt.w, 3);
+    EXPECT_NEAR(o["height"].get<double>(), h.rt.h, 1e-6);
+  }
+  EXPECT_TRUE(background);
   EXPECT_EQ(h.rt.stage.system().rotation, 0);
-  EXPECT_EQ(h.rt.stage.system().xScale, 1);
-  EXPECT_EQ(h.rt.stage.system().x, 0);
+  h.ok("tapname houseAd.close");
+  h.rt.scenes.gotoScene("homescreen");
+  EXPECT_FALSE(h.rt.sideways);
 }
 
 TEST(GameFrame, AStoreThatCannotBeWrittenIsToldAndChangesNothing) {

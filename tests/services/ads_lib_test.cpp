@@ -249,9 +249,10 @@ TEST_F(HouseAds, VideoPlayedToItsEndPaysTen) {
   s->adsLib.showFullscreenAd(3);
   ASSERT_TRUE(shown("videoAd"));
   auto* bar = find(system(), "videoAd.progress");
-  ASSERT_NE(bar, nullptr);
+  auto* track = find(system(), "videoAd.track");
+  ASSERT_TRUE(bar && track);
   t.rt.advance(settings.videoMs / 2);
-  EXPECT_NEAR(bar->width(), 220, 10);
+  EXPECT_NEAR(bar->width(), track->width() / 2, 10);
   EXPECT_EQ(cs(), 5000);
   t.rt.advance(settings.videoMs / 2 + 50);
   EXPECT_FALSE(shown("videoAd"));

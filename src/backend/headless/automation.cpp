@@ -167,6 +167,10 @@ json Automation::handle(const std::string& line) {
     if (w.size() != 2 || !parseNumber(w[1], ms) || ms < 0 || ms > 1e9 || std::floor(ms) != ms) {
       return error("usage: advance MS (a whole number of milliseconds)");
     }
+    if (hooks_.startAdvance) {
+      hooks_.startAdvance(static_cast<engine::Ms>(ms));
+      return nullptr;
+    }
     const engine::Ms now = rt_.advance(static_cast<engine::Ms>(ms));
     if (rt_.exitRequested) quit_ = true;
     return {{"ok", true}, {"now", now}};
@@ -282,18 +286,26 @@ json Automation::handle(const std::string& line) {
   return error("unknown command: " + cmd);
 }
 
+json Automation::respond(const std::string& line) {
+  json answer;
+  try {
+    answer = handle(line);
+  } catch (const std::exception& e) {
+    // The player would see the same alert in the window.
+    rt_.reportFailure(e);
+    answer = error(std::string("failed: ") + e.what());
+  }
+  if (rt_.exitRequested) quit_ = true;
+  return answer;
+}
+
+std::string answerLine(const json& answer) {
+  return answer.dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
 int Automation::run(std::istream& in, std::ostream& out) {
   for (std::string line; !quit_ && std::getline(in, line);) {
-    json answer;
-    try {
-      answer = handle(line);
-    } catch (const std::exception& e) {
-      // The player would see the same alert in the window.
-      rt_.reportFailure(e);
-      answer = error(std::string("failed: ") + e.what());
-    }
-    out << answer.dump(-1, ' ', false, json::error_handler_t::replace) << '\n' << std::flush;
-    if (rt_.exitRequested) quit_ = true;
+    out << answerLine(respond(line)) << '\n' << std::flush;
   }
   return 0;
 }

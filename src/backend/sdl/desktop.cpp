@@ -45,6 +45,21 @@ SDL_Rect pixelRect(const engine::RectF& r) {
           static_cast<int>(std::lround(r.y + r.h)) - y0};
 }
 
+// A texture of the window's size that keeps the last frame for a renderer
+// whose window does not keep it.
+struct KeptFrame {
+  TexturePtr texture;
+  int w = 0, h = 0;
+  // Whether the texture already fits w x h (false: made anew, or none).
+  bool fits(SDL_Renderer* r, int width, int height) {
+    if (texture && w == width && h == height) return true;
+    texture.reset(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                    std::max(1, width), std::max(1, height)));
+    w = width, h = height;
+    return false;
+  }
+};
+
 struct View {
   int outW = 0, outH = 0, winW = 0, winH = 0;
   bool sideways = false;
@@ -82,11 +97,13 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
   const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   // Completions posted by the workers wake a loop that rests.
   const Uint32 wakeEvent = SDL_RegisterEvents(1);
-  rt.loop.setWaker([wakeEvent] {
+  auto wake = [wakeEvent] {
     SDL_Event e{};
     e.type = wakeEvent;
     SDL_PushEvent(&e);
-  });
+  };
+  rt.loop.setWaker(wake);
+  if (o.driver) o.driver->setWaker(wake);
 
   std::unique_ptr<FontBook> ownFonts;
   FontBook* fonts = o.fonts;
@@ -112,12 +129,19 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
           (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED)) {
         return;
       }
-      int w = 0, h = 0;
+      int x = 0, y = 0, w = 0, h = 0;
+      SDL_GetWindowPosition(window.get(), &x, &y);
       SDL_GetWindowSize(window.get(), &w, &h);
       SDL_Rect usable{0, 0, 1280, 800};
       SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window.get()), &usable);
-      const engine::Size next = turnedWindow(w, h, turned, usable.w * 0.95, usable.h * 0.85);
+      const engine::Size limits = turnLimits(usable.w, usable.h);
+      const engine::Size next = turnedWindow(w, h, turned, limits.w, limits.h);
+      // The window turns about its centre, as a phone does in the hand.
+      const engine::RectF to =
+          keepCentre({double(x), double(y), double(w), double(h)}, next,
+                     {double(usable.x), double(usable.y), double(usable.w), double(usable.h)});
       SDL_SetWindowSize(window.get(), static_cast<int>(next.w), static_cast<int>(next.h));
+      SDL_SetWindowPosition(window.get(), static_cast<int>(to.x), static_cast<int>(to.y));
     };
     auto relayout = [&] {
       turnWindow();
@@ -145,6 +169,7 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
     auto micros = [start = Clock::now()] {
       return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
     };
+    KeptFrame kept;
     FramePacer pacer;
     engine::RestWatch rest(rt.loop, rt.stage.root());
     std::uint64_t layoutKey = 0;
@@ -156,7 +181,11 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
       SDL_Event e;
       while (SDL_PollEvent(&e)) {
         bool open = true;
-        if (e.type == SDL_WINDOWEVENT) rest.invalidate();
+        if (e.type == SDL_WINDOWEVENT || e.type == SDL_RENDER_TARGETS_RESET ||
+            e.type == SDL_RENDER_DEVICE_RESET) {
+          rest.invalidate();
+          painter.invalidate();
+        }
         if (e.type != wakeEvent) guarded([&] { open = input.handle(e); });
         running = open && running;
       }
@@ -170,21 +199,37 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
       last = now;
       rested = 0;
       if (leaving()) break;
+      bool driven = true;
+      if (o.driver) guarded([&] { driven = o.driver->step(); });
+      if (!driven || leaving()) break;
       relayout();  // a screen may have turned sideways during the frame
       // The window's size and replaced pictures change the picture too.
       layoutKey = static_cast<std::uint64_t>(view.outW) << 40 ^
                   static_cast<std::uint64_t>(view.outH) << 20 ^ (view.sideways ? 1u : 0u) ^
                   rt.resources.version() << 1;
       if (rest.needsDraw(layoutKey)) {
-        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-        SDL_RenderClear(renderer.get());
-        // The software renderer draws into the window's surface, which a
-        // resize replaces.
-        if (software) painter.setTarget(SDL_GetWindowSurface(window.get()));
-        painter.draw(rt.stage.root(), box.contentToPixels, box.scale, pixelRect(box.area));
-        SDL_RenderPresent(renderer.get());
+        // The software renderer draws into the window's surface, which keeps
+        // the last frame (a resize replaces it); any other renderer draws
+        // into a texture that keeps it, copied to the window at each change.
+        if (software) {
+          painter.setTarget(SDL_GetWindowSurface(window.get()));
+        } else if (!kept.fits(renderer.get(), view.outW, view.outH)) {
+          painter.invalidate();
+        }
+        if (!software && kept.texture) SDL_SetRenderTarget(renderer.get(), kept.texture.get());
+        // Without a kept frame every frame is drawn whole.
+        if (!software && !kept.texture) painter.invalidate();
+        const double drawn = painter.drawChanges(rt.stage.root(), box.contentToPixels, box.scale,
+                                                 pixelRect(box.area));
+        if (!software && kept.texture) {
+          SDL_SetRenderTarget(renderer.get(), nullptr);
+          if (drawn > 0) SDL_RenderCopy(renderer.get(), kept.texture.get(), nullptr, nullptr);
+        }
+        if (drawn > 0) SDL_RenderPresent(renderer.get());
       }
-      if (const engine::Ms idle = rest.restFor(); idle > 0) {
+      engine::Ms idle = rest.restFor();
+      if (o.driver && o.driver->restLimit() >= 0) idle = std::min(idle, o.driver->restLimit());
+      if (idle > 0) {
         // Nothing moves: sleep until input, a completion or the next timer.
         const Uint64 before = SDL_GetTicks64();
         SDL_WaitEventTimeout(nullptr, static_cast<int>(idle));
@@ -197,6 +242,7 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
     }
   }
   rt.loop.setWaker({});
+  if (o.driver) o.driver->setWaker({});
   if (ownFonts) engine::setTextMeasurer(nullptr);
   return 0;
 }

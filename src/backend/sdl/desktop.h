@@ -1,11 +1,25 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "backend/sdl/font.h"
 #include "engine/runtime.h"
 
 namespace backend::sdl {
+
+// Acts on the loop from outside, between frames (the window build driven by
+// automation commands). Called on the loop's thread.
+class DesktopDriver {
+ public:
+  virtual ~DesktopDriver() = default;
+  // The desktop's way to wake its loop from a rest; callable from any thread.
+  virtual void setWaker(std::function<void()> wake) = 0;
+  // After each frame's work, before it is drawn; false ends the run.
+  virtual bool step() = 0;
+  // The longest the loop may rest now, in ms; negative for no limit.
+  virtual engine::Ms restLimit() const = 0;
+};
 
 struct DesktopOptions {
   std::string title = "Casino";
@@ -16,6 +30,8 @@ struct DesktopOptions {
   // Fonts to draw texts with. Install them as the text measurer before the
   // screens are built; when null the desktop makes its own for the run.
   FontBook* fonts = nullptr;
+  // May be null; when given it is told of every frame and outlives the run.
+  DesktopDriver* driver = nullptr;
 };
 
 // Shows the runtime in a resizable window until the window is closed, the

@@ -27,6 +27,21 @@ engine::Size turnedWindow(double w, double h, bool sideways, double maxW, double
   return {h * k, w * k};
 }
 
+engine::Size turnLimits(double usableW, double usableH) {
+  if (usableH > usableW) return {usableW, usableH};
+  return {usableW * 0.95, usableH * 0.85};
+}
+
+engine::RectF keepCentre(const engine::RectF& was, engine::Size next, const engine::RectF& usable) {
+  const auto place = [](double centre, double size, double lo, double room) {
+    const double at = centre - size / 2;
+    // Wider than the room: its left (top) edge on the room's.
+    return size >= room ? lo : std::clamp(at, lo, lo + room - size);
+  };
+  return {place(was.x + was.w / 2, next.w, usable.x, usable.w),
+          place(was.y + was.h / 2, next.h, usable.y, usable.h), next.w, next.h};
+}
+
 engine::Point toContentClamped(const Letterbox& box, engine::Point pixel) {
   if (!box.contentToPixels.invertible()) return {};
   const engine::Point p = box.contentToPixels.inverse().apply(pixel);

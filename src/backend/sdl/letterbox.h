@@ -23,6 +23,13 @@ Letterbox fitContent(double outW, double outH, double contentW, double contentH,
 // shaped the other way round from the frame is turned, shrunk to fit within
 // maxW x maxH; one already shaped like the frame is kept as it is.
 engine::Size turnedWindow(double w, double h, bool sideways, double maxW, double maxH);
+// How large a turned window may be on a display with this usable area: a
+// display wider than tall keeps a margin around it; on one taller than wide
+// a landscape window may take the whole width.
+engine::Size turnLimits(double usableW, double usableH);
+// The window rectangle of size next whose centre is the centre of was, moved
+// as little as needed to lie within usable.
+engine::RectF keepCentre(const engine::RectF& was, engine::Size next, const engine::RectF& usable);
 
 // The content point under an output pixel; none in the bars.
 std::optional<engine::Point> toContent(const Letterbox& box, engine::Point pixel);

@@ -1,9 +1,12 @@
 #include "backend/sdl/painter.h"
 
 #include "backend/sdl/blit.h"
+#include "backend/sdl/blit_turned.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace backend::sdl {
 
@@ -34,7 +37,11 @@ SDL_Color toSdl(const engine::Color& c, double alpha) {
 }
 
 Painter::Painter(SDL_Renderer* renderer, FontBook& fonts, const engine::Resources& resources)
-    : renderer_(renderer), fonts_(fonts), images_(renderer, resources), shapes_(renderer) {
+    : renderer_(renderer),
+      fonts_(fonts),
+      resources_(resources),
+      images_(renderer, resources),
+      shapes_(renderer) {
   visitor_ = [this](const engine::Visit& v) { visits_.push_back(v); };
 }
 
@@ -43,34 +50,212 @@ void Painter::clearCaches() {
   texts_.clear();
 }
 
-void Painter::draw(const engine::DisplayObject& root, const engine::Affine& contentToPixels,
-                   double pixelScale, const std::optional<SDL_Rect>& frame) {
-  pixelScale_ = pixelScale > 0 ? pixelScale : 1;
-  if (frame) {
-    frame_ = *frame;
-  } else {
-    frame_ = SDL_Rect{0, 0, 0, 0};
-    SDL_GetRendererOutputSize(renderer_, &frame_.w, &frame_.h);
-  }
-  images_.beginFrame();
+// root: the stage, whose screens decide which pictures stay loaded.
+void Painter::beginDrawing(const engine::DisplayObject& root) {
+  images_.beginFrame(root);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  clip_ = frame_;
+}
+
+// Draws this frame's objects that may paint in area (every one when boxes
+// is null), clipped to it.
+void Painter::drawVisits(const SDL_Rect& area, const std::vector<SDL_Rect>* boxes) {
+  frame_ = area;
+  clip_ = area;
   SDL_RenderSetClipRect(renderer_, &clip_);
   shapes_.setTarget(target_, clip_);
-  visits_.clear();
-  engine::walkVisible(root, contentToPixels, visitor_);
-  // What lies under an opaque picture covering the whole frame (a help
+  const auto inArea = [&](std::size_t i) {
+    return !boxes || SDL_HasIntersection(&(*boxes)[i], &area) == SDL_TRUE;
+  };
+  // What lies under an opaque picture covering the whole area (a help
   // page's backdrop, an advert) cannot show: start from the front-most one.
   std::size_t first = 0;
   for (std::size_t i = visits_.size(); i-- > 0;) {
-    if (coversFrame(visits_[i])) {
+    if (inArea(i) && coversFrame(visits_[i])) {
       first = i;
       break;
     }
   }
-  for (std::size_t i = first; i < visits_.size(); ++i) drawOne(visits_[i]);
+  for (std::size_t i = first; i < visits_.size(); ++i) {
+    if (inArea(i)) drawOne(visits_[i]);
+  }
+}
+
+void Painter::draw(const engine::DisplayObject& root, const engine::Affine& contentToPixels,
+                   double pixelScale, const std::optional<SDL_Rect>& frame) {
+  pixelScale_ = pixelScale > 0 ? pixelScale : 1;
+  SDL_Rect whole{0, 0, 0, 0};
+  if (frame) {
+    whole = *frame;
+  } else {
+    SDL_GetRendererOutputSize(renderer_, &whole.w, &whole.h);
+  }
+  beginDrawing(root);
+  visits_.clear();
+  engine::walkVisible(root, contentToPixels, visitor_);
+  drawVisits(whole, nullptr);
   visits_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
+  whole_ = true;  // drawChanges no longer knows what the target shows
+}
+
+namespace {
+
+std::uint64_t fold(std::uint64_t h, std::uint64_t v) {
+  h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+  return h;
+}
+std::uint64_t fold(std::uint64_t h, double v) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &v, sizeof bits);
+  return fold(h, bits);
+}
+
+}  // namespace
+
+double Painter::drawChanges(const engine::DisplayObject& root,
+                            const engine::Affine& contentToPixels, double pixelScale,
+                            const SDL_Rect& frame) {
+  pixelScale_ = pixelScale > 0 ? pixelScale : 1;
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+  std::uint64_t setup = 0;
+  for (const int v : {outW, outH, frame.x, frame.y, frame.w, frame.h}) {
+    setup = fold(setup, static_cast<std::uint64_t>(static_cast<std::uint32_t>(v)));
+  }
+  setup = fold(setup, pixelScale_);
+  setup = fold(setup, resources_.contentScale());
+  setup = fold(setup, resources_.version());
+  setup = fold(setup, static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(target_)));
+  if (setup != setup_) {
+    setup_ = setup;
+    whole_ = true;
+    reach_.clear();
+  }
+  beginDrawing(root);
+  visits_.clear();
+  boxes_.clear();
+  areas_.begin();
+  engine::walkVisible(root, contentToPixels, [this, &frame](const engine::Visit& v) {
+    const SDL_Rect box = boxOf(v);
+    if (SDL_HasIntersection(&box, &frame) != SDL_TRUE) return;
+    visits_.push_back(v);
+    boxes_.push_back(box);
+    areas_.add(lookKey(v), box);
+  });
+  const double frameArea = static_cast<double>(frame.w) * frame.h;
+  std::vector<SDL_Rect> dirty;
+  double drawn = 0;
+  if (!whole_) {
+    for (const SDL_Rect& r : areas_.changed()) {
+      SDL_Rect cut{};
+      if (SDL_IntersectRect(&r, &frame, &cut) != SDL_TRUE) continue;
+      dirty.push_back(cut);
+      drawn += static_cast<double>(cut.w) * cut.h;
+    }
+    // Past half the frame, one pass over it is cheaper than the areas.
+    if (drawn * 2 > frameArea) whole_ = true;
+  }
+  if (whole_) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    drawVisits(frame, nullptr);
+    drawn = frameArea;
+    whole_ = false;
+  } else {
+    for (const SDL_Rect& area : dirty) {
+      // The area starts black, as a whole frame does.
+      SDL_RenderSetClipRect(renderer_, &area);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+      SDL_RenderFillRect(renderer_, &area);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      drawVisits(area, &boxes_);
+    }
+  }
+  visits_.clear();
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  return frameArea > 0 ? drawn / frameArea : 0;
+}
+
+// Where an object may paint, in pixels: its box through its transform,
+// widened for smoothed edges, strokes and glyphs that reach past their box,
+// and cut to its clip.
+SDL_Rect Painter::boxOf(const engine::Visit& v) {
+  const engine::RectF b = v.obj.localBounds();
+  const engine::Affine& m = v.world;
+  const engine::Point pts[4] = {m.apply({b.x, b.y}), m.apply({b.x + b.w, b.y}),
+                                m.apply({b.x, b.y + b.h}), m.apply({b.x + b.w, b.y + b.h})};
+  double x0 = pts[0].x, x1 = pts[0].x, y0 = pts[0].y, y1 = pts[0].y;
+  for (const auto& p : pts) {
+    x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
+  }
+  double pad = 2;
+  const double unit = std::sqrt(std::abs(m.det()));
+  // A picture turned at a slant (a wheel) reaches no further than its
+  // visible pixels do from its centre, whichever way it is turned.
+  const bool slanted = std::abs(m.a) > 1e-9 && std::abs(m.b) > 1e-9;
+  const bool similar = std::abs(m.a - m.d) <= 1e-9 * unit && std::abs(m.b + m.c) <= 1e-9 * unit;
+  const std::string* path = v.obj.kind() == engine::Kind::Image
+                                ? &static_cast<const engine::Image&>(v.obj).path
+                            : v.obj.kind() == engine::Kind::Sprite
+                                ? &static_cast<const engine::Sprite&>(v.obj).currentPath()
+                                : nullptr;
+  if (slanted && similar && b.w > 0 && path && !path->empty()) {
+    if (const double reach = reachOf(*path); reach >= 0) {
+      const engine::Point c = m.apply({b.x + b.w / 2, b.y + b.h / 2});
+      const double r = reach * b.w * unit;
+      x0 = std::max(x0, c.x - r), x1 = std::min(x1, c.x + r);
+      y0 = std::max(y0, c.y - r), y1 = std::min(y1, c.y + r);
+    }
+  }
+  if (v.obj.kind() == engine::Kind::Text) {
+    pad += static_cast<const engine::Text&>(v.obj).style().size * unit * 0.5;
+  } else if (v.obj.kind() == engine::Kind::Rect) {
+    pad += static_cast<const engine::Rect&>(v.obj).strokeWidth * unit;
+  }
+  x0 = std::floor(x0 - pad), y0 = std::floor(y0 - pad);
+  x1 = std::ceil(x1 + pad), y1 = std::ceil(y1 + pad);
+  if (v.clip) {
+    x0 = std::max(x0, std::floor(v.clip->x)), y0 = std::max(y0, std::floor(v.clip->y));
+    x1 = std::min(x1, std::ceil(v.clip->x + v.clip->w));
+    y1 = std::min(y1, std::ceil(v.clip->y + v.clip->h));
+  }
+  constexpr double kFar = 1 << 28;  // keeps the box inside int
+  x0 = std::clamp(x0, -kFar, kFar), x1 = std::clamp(x1, -kFar, kFar);
+  y0 = std::clamp(y0, -kFar, kFar), y1 = std::clamp(y1, -kFar, kFar);
+  if (!(x1 > x0 && y1 > y0)) return {0, 0, 0, 0};
+  return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+          static_cast<int>(y1 - y0)};
+}
+
+// The farthest visible pixel from the picture's centre, from each row's
+// ends, as a share of its width; -1 when its pixels are not at hand.
+double Painter::reachOf(const std::string& name) {
+  if (const auto it = reach_.find(name); it != reach_.end()) return it->second;
+  const Picture* p = images_.picture(name);
+  double reach = -1;
+  if (p && p->pixels && p->w > 0 && p->pixels->format->BytesPerPixel == 4) {
+    const SDL_Surface& s = *p->pixels;
+    double far2 = 0;
+    for (int y = 0; y < s.h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) +
+                                                        static_cast<std::ptrdiff_t>(y) * s.pitch);
+      int x0 = 0, x1 = s.w - 1;
+      while (x0 < s.w && (row[x0] >> 24) == 0) ++x0;
+      if (x0 == s.w) continue;
+      while ((row[x1] >> 24) == 0) --x1;
+      const double dy = std::abs(y + 0.5 - s.h / 2.0) + 0.5;
+      for (const int x : {x0, x1}) {
+        const double dx = std::abs(x + 0.5 - s.w / 2.0) + 0.5;
+        far2 = std::max(far2, dx * dx + dy * dy);
+      }
+    }
+    // A pixel more for the smoothing that reaches past the last one.
+    reach = (std::sqrt(far2) + 1.5) / s.w;
+  }
+  reach_.emplace(name, reach);
+  return reach;
 }
 
 bool Painter::coversFrame(const engine::Visit& v) {
@@ -166,16 +351,19 @@ bool Painter::drawCells(const engine::Visit& v, const Picture& p, SDL_Color c) {
   SDL_SetTextureAlphaMod(p.texture, c.a);
   const SDL_BlendMode solid = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   constexpr int k = Picture::kCell;
-  // Only the rows of cells inside the clip.
-  const int firstRow = std::clamp((clip_.y - y0) / k, 0, p.rows);
-  const int lastRow = std::clamp((clip_.y + clip_.h - y0 + k - 1) / k, 0, p.rows);
+  // Only the cells inside the clip (a copy pixel for pixel needs no more).
+  auto cellAt = [k](int d) { return d >= 0 ? d / k : -((-d + k - 1) / k); };
+  const int firstRow = std::clamp(cellAt(clip_.y - y0), 0, p.rows);
+  const int lastRow = std::clamp(cellAt(clip_.y + clip_.h - y0 + k - 1), 0, p.rows);
+  const int firstCol = std::clamp(cellAt(clip_.x - x0), 0, p.cols);
+  const int lastCol = std::clamp(cellAt(clip_.x + clip_.w - x0 + k - 1), 0, p.cols);
   for (int row = firstRow; row < lastRow; ++row) {
     const std::uint8_t* cells = p.cells.data() + static_cast<size_t>(row) * p.cols;
     const int cy = row * k, ch = std::min(k, p.h - cy);
-    for (int col = 0; col < p.cols;) {
+    for (int col = firstCol; col < lastCol;) {
       const std::uint8_t kind = cells[col];
       int end = col + 1;
-      while (end < p.cols && cells[end] == kind) ++end;
+      while (end < lastCol && cells[end] == kind) ++end;
       if (kind != Picture::Empty) {
         const int cx = col * k, cw = std::min(end * k, p.w) - cx;
         const SDL_Rect src{cx, cy, cw, ch}, dst{x0 + cx, y0 + cy, cw, ch};
@@ -210,7 +398,10 @@ bool Painter::drawTurned(const SDL_Surface& src, const engine::Affine& m, const 
     const engine::Point p = m.apply(corner);
     x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
   }
-  const int left = std::max({clip_.x, 0, static_cast<int>(std::floor(x0))});
+  // Each row's samples are stepped from the box's left edge, not from the
+  // clip's, so an area drawn alone gets the pixels of the whole frame.
+  const int anchor = std::max(0, static_cast<int>(std::floor(x0)));
+  const int left = std::max({clip_.x, anchor});
   const int top = std::max({clip_.y, 0, static_cast<int>(std::floor(y0))});
   const int right = std::min({clip_.x + clip_.w, target_->w, static_cast<int>(std::ceil(x1))});
   const int bottom = std::min({clip_.y + clip_.h, target_->h, static_cast<int>(std::ceil(y1))});
@@ -220,52 +411,15 @@ bool Painter::drawTurned(const SDL_Surface& src, const engine::Affine& m, const 
   SDL_RenderFlush(renderer_);
   const bool locked = SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) == 0;
   constexpr int kOne = 1 << 16;
-  const auto* sp = static_cast<const Uint8*>(src.pixels);
-  auto texel = [&](int x, int y) -> Uint32 {
-    if (x < 0 || y < 0 || x >= src.w || y >= src.h) return 0;
-    return reinterpret_cast<const Uint32*>(sp + static_cast<std::ptrdiff_t>(y) * src.pitch)[x];
-  };
-  // Weights of 0..256 per channel pair; the lanes of a pixel are split in
-  // two (a and g, r and b) so one multiply serves two channels.
-  auto lerp = [](Uint32 p, Uint32 q, Uint32 t) {
-    const Uint32 ag = ((p >> 8) & 0x00FF00FF) * (256 - t) + ((q >> 8) & 0x00FF00FF) * t;
-    const Uint32 rb = (p & 0x00FF00FF) * (256 - t) + (q & 0x00FF00FF) * t;
-    return (ag & 0xFF00FF00) | ((rb >> 8) & 0x00FF00FF);
-  };
-  const Uint32 mod = c.a + 1u;  // 1..256
-  const bool tinted = (c.r & c.g & c.b) != 0xFF;
+  TurnedRow run{&src, &f, nullptr, left, right, 0, 0, 0, 0, c.a + 1u, c};
+  run.du = static_cast<std::int64_t>(ua * kOne), run.dw = static_cast<std::int64_t>(vb * kOne);
   for (int y = top; y < bottom; ++y) {
-    const double cy = y + 0.5, cx = left + 0.5;
-    auto u = static_cast<std::int64_t>((ua * cx + uc * cy + ut) * kOne);
-    auto w = static_cast<std::int64_t>((vb * cx + vd * cy + vt) * kOne);
-    const auto du = static_cast<std::int64_t>(ua * kOne), dw = static_cast<std::int64_t>(vb * kOne);
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) +
-                                          static_cast<std::ptrdiff_t>(y) * target_->pitch);
-    for (int x = left; x < right; ++x, u += du, w += dw) {
-      const int iu = static_cast<int>(u >> 16), iw = static_cast<int>(w >> 16);
-      if (iu < -1 || iw < -1 || iu >= src.w || iw >= src.h) continue;
-      const Uint32 fu = static_cast<Uint32>(u & 0xFFFF) >> 8,
-                   fw = static_cast<Uint32>(w & 0xFFFF) >> 8;
-      Uint32 p = lerp(lerp(texel(iu, iw), texel(iu + 1, iw), fu),
-                      lerp(texel(iu, iw + 1), texel(iu + 1, iw + 1), fu), fw);
-      if (mod != 256) {
-        p = ((((p >> 8) & 0x00FF00FF) * mod) & 0xFF00FF00) |
-            ((((p & 0x00FF00FF) * mod) >> 8) & 0x00FF00FF);
-      }
-      const Uint32 a = p >> 24;
-      if (a == 0) continue;
-      Uint32 r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-      if (tinted) r = r * c.r / 255, g = g * c.g / 255, b = b * c.b / 255;
-      const Uint32 d = row[x], keep = 256 - a;
-      const Uint32 dr = (d & f.Rmask) >> f.Rshift, dg = (d & f.Gmask) >> f.Gshift,
-                   db = (d & f.Bmask) >> f.Bshift;
-      Uint32 out = std::min(255u, r + ((dr * keep) >> 8)) << f.Rshift |
-                   std::min(255u, g + ((dg * keep) >> 8)) << f.Gshift |
-                   std::min(255u, b + ((db * keep) >> 8)) << f.Bshift;
-      if (f.Amask)
-        out |= std::min(255u, a + ((((d & f.Amask) >> f.Ashift) * keep) >> 8)) << f.Ashift;
-      row[x] = out;
-    }
+    const double cy = y + 0.5, cx = anchor + 0.5;
+    run.u = static_cast<std::int64_t>((ua * cx + uc * cy + ut) * kOne) + run.du * (left - anchor);
+    run.w = static_cast<std::int64_t>((vb * cx + vd * cy + vt) * kOne) + run.dw * (left - anchor);
+    run.row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) +
+                                        static_cast<std::ptrdiff_t>(y) * target_->pitch);
+    blendTurnedRow(run);
   }
   if (locked) SDL_UnlockSurface(target_);
   return true;

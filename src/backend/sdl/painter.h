@@ -3,12 +3,14 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "backend/sdl/font.h"
 #include "backend/sdl/image_cache.h"
 #include "backend/sdl/lru.h"
 #include "backend/sdl/mesh.h"
+#include "backend/sdl/painter_areas.h"
 #include "backend/sdl/sdl_handles.h"
 #include "backend/sdl/shapes.h"
 #include "engine/display.h"
@@ -33,6 +35,17 @@ class Painter {
   void draw(const engine::DisplayObject& root, const engine::Affine& contentToPixels,
             double pixelScale, const std::optional<SDL_Rect>& frame = std::nullopt);
 
+  // As draw, onto a target that keeps the last frame drawn by drawChanges:
+  // only the areas where objects changed since then are drawn again (a still
+  // screen costs nothing, spinning reels their window). The whole output is
+  // cleared and drawn when most of the frame changed, on the first frame and
+  // when the output, the frame, the scale, the target or the pictures
+  // changed. Returns the share of the frame drawn (0: nothing changed).
+  double drawChanges(const engine::DisplayObject& root, const engine::Affine& contentToPixels,
+                     double pixelScale, const SDL_Rect& frame);
+  // The next drawChanges draws the whole output (its pixels were lost).
+  void invalidate() { whole_ = true; }
+
   // The surface a software renderer draws into, so that translucent fills
   // can be blended there directly; null for any other renderer.
   void setTarget(SDL_Surface* target) { target_ = target; }
@@ -42,6 +55,10 @@ class Painter {
   std::size_t cachedTexts() const { return texts_.size(); }
 
  private:
+  void beginDrawing(const engine::DisplayObject& root);
+  void drawVisits(const SDL_Rect& area, const std::vector<SDL_Rect>* boxes);
+  SDL_Rect boxOf(const engine::Visit& v);
+  double reachOf(const std::string& name);
   void drawOne(const engine::Visit& v);
   bool coversFrame(const engine::Visit& v);
   void drawPicture(const engine::Visit& v, const std::string& name, SDL_Color c);
@@ -55,6 +72,7 @@ class Painter {
 
   SDL_Renderer* renderer_;
   FontBook& fonts_;
+  const engine::Resources& resources_;
   ImageCache images_;
   Lru<TexturePtr> texts_{kTextCacheSize};
   Mesh mesh_;
@@ -66,6 +84,16 @@ class Painter {
   double pixelScale_ = 1;
   SDL_Rect frame_{};
   SDL_Rect clip_{};  // the clip rect currently set
+  // drawChanges: this frame's objects and where they may paint (pixels, one
+  // per visit), the last frame's to compare with, and what the last was
+  // drawn for.
+  ChangedAreas areas_;
+  std::vector<SDL_Rect> boxes_;
+  bool whole_ = true;
+  std::uint64_t setup_ = 0;
+  // How far each turned picture's visible pixels reach from its centre, as
+  // a share of its width (for the pictures at the current scale).
+  std::unordered_map<std::string, double> reach_;
 };
 
 // An engine colour with an extra opacity, as SDL vertex colour.

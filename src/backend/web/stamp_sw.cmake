@@ -1,4 +1,5 @@
-# Writes the service worker with a version made of the build's own files.
+# Writes the service worker with a version made of the project's version and
+# the build's own files.
 set(all "")
 string(REPLACE "," ";" STAMP "${STAMP}")
 foreach(f ${STAMP})
@@ -7,6 +8,7 @@ foreach(f ${STAMP})
 endforeach()
 string(MD5 version "${all}")
 string(SUBSTRING ${version} 0 12 version)
+set(version "${PROJECT_VERSION}-${version}")
 file(READ ${IN} text)
 string(REPLACE "@VERSION@" ${version} text "${text}")
 file(WRITE ${OUT} "${text}")

@@ -75,6 +75,7 @@ add_custom_command(OUTPUT ${site}/res/files.txt
 add_custom_command(OUTPUT ${site}/sw.js
   COMMAND ${CMAKE_COMMAND} -DIN=${CMAKE_SOURCE_DIR}/web/sw.js -DOUT=${site}/sw.js
           -DSTAMP=${site}/casino.wasm,${site}/casino.js,${site}/res/files.txt
+          -DPROJECT_VERSION=${PROJECT_VERSION}
           -P ${CMAKE_SOURCE_DIR}/src/backend/web/stamp_sw.cmake
   DEPENDS ${CMAKE_SOURCE_DIR}/web/sw.js casino_web ${site}/res/files.txt
           ${CMAKE_SOURCE_DIR}/src/backend/web/stamp_sw.cmake)

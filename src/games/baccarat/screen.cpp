@@ -2,6 +2,7 @@
 
 #include "app/amount.h"
 #include "app/button.h"
+#include "app/fit_text.h"
 #include "games/baccarat/help.h"
 
 namespace games::baccarat {
@@ -128,6 +129,7 @@ void BaccaratScreen::drawRail(engine::Group& parent) {
     c->hitTestable = false;
     auto box = engine::newImage(parent, "Baccarat/gameImages/$.png", Layout::kBoxW, Layout::kBoxH,
                                 at.x, at.y + 14);
+    box->name = std::string(name) + "Box";
     box->hitTestable = false;
     auto t = engine::newText(parent, "", at.x, at.y + 14, engine::TextStyle{font, 26, kCream});
     t->name = name;
@@ -196,11 +198,12 @@ void BaccaratScreen::drawButtons(engine::Group& parent) {
 }
 
 void BaccaratScreen::updateTexts() {
-  balance_->setText(dollars(table_->balance()));
-  bet_->setText(dollars(table_->roundStake()));
+  app::setFitted(*balance_, dollars(table_->balance()), Layout::kBoxRoom);
+  app::setFitted(*bet_, dollars(table_->roundStake()), Layout::kBoxRoom);
   for (Spot s : {Spot::Player, Spot::Banker, Spot::Tie}) {
     const int stake = table_->stakes().on(s);
-    stakeTexts_[static_cast<std::size_t>(s)]->setText(stake > 0 ? dollars(stake) : "");
+    app::setFitted(*stakeTexts_[static_cast<std::size_t>(s)], stake > 0 ? dollars(stake) : "",
+                   Layout::kStakeRoom);
   }
 }
 

@@ -42,6 +42,8 @@ struct Layout {
   engine::Point bet() const { return {w1 + 95, railY()}; }
   static constexpr double kRailButton = 66;
   static constexpr double kCaptionW = 120, kCaptionH = 30, kBoxW = 170, kBoxH = 46;
+  // The widths the meters' and the spots' figures shrink to.
+  static constexpr double kBoxRoom = 150, kStakeRoom = 120;
 
   // The two hands: a row of two cards each, the third card below the pair.
   static constexpr double kCardW = 100, kCardH = 150;

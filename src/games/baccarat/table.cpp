@@ -1,4 +1,5 @@
 #include "games/baccarat/table.h"
+#include "engine/stored_numbers.h"
 
 #include <algorithm>
 #include <exception>
@@ -29,7 +30,7 @@ void Table::drawRound() {
 }
 
 double Table::balance() const {
-  return engine::getNumber(store_, kBalanceKey) + owed_;
+  return engine::getCredits(store_, kBalanceKey) + owed_;
 }
 
 bool Table::saveOwed() {

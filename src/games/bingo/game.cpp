@@ -1,4 +1,5 @@
 #include "games/bingo/game.h"
+#include "engine/stored_numbers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,9 +20,7 @@ bool isStake(int amount) {
 
 Game::Game(engine::SaveStore& store, engine::Random& random, int& turns)
     : store_(store), random_(random), turns_(turns) {
-  balance_ = engine::getNumber(store_, kBalanceKey);
-  // A damaged value must not turn into stakes; it reads as an empty balance.
-  if (!std::isfinite(balance_)) balance_ = 0;
+  balance_ = engine::getCredits(store_, kBalanceKey);
 }
 
 Game::~Game() {

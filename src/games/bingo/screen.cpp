@@ -6,6 +6,7 @@
 
 #include "app/amount.h"
 #include "app/button.h"
+#include "app/fit_text.h"
 
 namespace games::bingo {
 
@@ -16,10 +17,13 @@ const engine::Color kBlack{0, 0, 0, 1};
 const engine::Color kCream = engine::Color::hex(0xFFF6E0);
 const engine::Color kRed = engine::Color::hex(0xC62828);
 const engine::Color kBlue = engine::Color::hex(0x1E5BB8);
+const engine::Color kGold = engine::Color::hex(0xFFD54A);
 
-// The meters' boxes in the header hold this much text; longer balances
+// The meters' wells in the header hold this much text; longer balances
 // shrink to fit.
-constexpr double kMeterWidth = 118;
+constexpr double kMeterWidth = 90;
+// The line under the result's title, inside the panel's frame.
+constexpr double kResultAmountWidth = 480;
 
 app::FrameRules bingoRules() {
   app::FrameRules r;
@@ -41,11 +45,6 @@ std::shared_ptr<engine::Text> label(engine::Group& parent, const std::string& na
   t->name = name;
   t->hitTestable = false;
   return t;
-}
-
-void fitWidth(engine::Text& t, double width) {
-  const double s = t.width() > width ? width / t.width() : 1.0;
-  t.xScale = t.yScale = s;
 }
 
 }  // namespace
@@ -169,7 +168,7 @@ std::shared_ptr<engine::Group> BingoScreen::banner(const std::string& name,
   plate->hitTestable = false;
   auto t = label(*group, name, words, {g().w1, g().h1}, {g().textfont, size, colour});
   const double room = g().w - 24;
-  fitWidth(*t, room - plateH * 0.8);
+  app::fitWidth(*t, room - plateH * 0.8);
   plate->setWidth(std::min(room, t->width() * t->xScale + plateH * 0.8));
   group->visible = false;
   return group;
@@ -183,11 +182,17 @@ void BingoScreen::drawResult() {
   panel->name = "resultPanel";
   // The panel lies over the card: touches stop here.
   panel->onTouch = [](engine::TouchEvent&) { return true; };
-  b_.resultTitle = engine::newImage(*b_.result, "Bingo/bingoimages/gameover.png", 499, 275,
+  // The title, the lines and amount won and the next game's button lie above
+  // the won lines, which show through the panel's glass between them.
+  b_.resultFront = engine::newGroup(*b_.root);
+  b_.resultFront->name = "resultFront";
+  b_.resultTitle = engine::newImage(*b_.resultFront, "Bingo/bingoimages/gameover.png", 499, 275,
                                     L.resultTitle().x, L.resultTitle().y);
   b_.resultTitle->name = "resultTitle";
   b_.resultTitle->hitTestable = false;
-  auto again = engine::newImage(*b_.result, "Bingo/bingoimages/restart.png", 497, 184,
+  b_.resultAmount =
+      label(*b_.resultFront, "resultAmount", "", L.resultAmount(), {g().textfont, 34, kCream});
+  auto again = engine::newImage(*b_.resultFront, "Bingo/bingoimages/restart.png", 497, 184,
                                 L.newGame().x, L.newGame().y);
   again->name = "newGame";
   // The next game comes as the finger touches down.
@@ -199,6 +204,18 @@ void BingoScreen::drawResult() {
     return true;
   };
   b_.result->visible = false;
+  b_.resultFront->visible = false;
+}
+
+void BingoScreen::showResultAmount() {
+  const int lines = game_->lineCount();
+  std::string words = "NO LINE - THE POT IS LOST";
+  if (game_->won()) {
+    words = std::to_string(lines) + (lines == 1 ? " LINE" : " LINES") + " - YOU WIN " +
+            app::formatAmount(game_->lastPayout());
+  }
+  b_.resultAmount->setColor(game_->won() ? kGold : kCream);
+  app::setFitted(*b_.resultAmount, words, kResultAmountWidth);
 }
 
 std::shared_ptr<engine::ImageButton> BingoScreen::button(const std::string& idle,
@@ -218,8 +235,8 @@ std::shared_ptr<engine::ImageButton> BingoScreen::button(const std::string& idle
 void BingoScreen::showMeters() {
   b_.balance->setText(app::formatAmount(game_->balance()));
   b_.pot->setText(std::to_string(game_->pot()));
-  fitWidth(*b_.balance, kMeterWidth);
-  fitWidth(*b_.pot, kMeterWidth);
+  app::fitWidth(*b_.balance, kMeterWidth);
+  app::fitWidth(*b_.pot, kMeterWidth);
 }
 
 void BingoScreen::creditsArrived(double amount) {

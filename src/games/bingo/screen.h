@@ -49,8 +49,10 @@ class BingoScreen final : public app::GameScreen {
     std::array<std::shared_ptr<engine::Image>, kLineCount> lineOverlays{};
     std::array<std::shared_ptr<engine::ImageButton>, 4> arrows{};
     std::shared_ptr<engine::ImageButton> start, pause, resume;
-    std::shared_ptr<engine::Group> notice, creditHint, result;
+    // The result panel, and above the won lines what stands on it.
+    std::shared_ptr<engine::Group> notice, creditHint, result, resultFront;
     std::shared_ptr<engine::Image> resultTitle;
+    std::shared_ptr<engine::Text> resultAmount;
   };
 
   // --- building (screen.cpp) ---
@@ -66,6 +68,7 @@ class BingoScreen final : public app::GameScreen {
                                               const std::string& name,
                                               std::function<void()> onRelease);
   void showMeters();
+  void showResultAmount();
 
   // --- playing (screen_play.cpp) ---
   void newGame();

@@ -64,6 +64,8 @@ struct Layout {
   static constexpr double kStartX = 231;
 
   engine::Point resultTitle() const { return at(0, -120); }
+  // Under the title, on the panel's solid band.
+  engine::Point resultAmount() const { return at(0, -90); }
   engine::Point newGame() const { return at(0, 150); }
   engine::Point helpClose() const { return at(260, -433); }
 };

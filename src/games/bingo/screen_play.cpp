@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* kNotSaved = "Your credits could not be saved. Please try again.";
 constexpr double kDimmed = 0.45;
+constexpr double kMarkedNumberSize = 46;
 
 const engine::Color kBlack{0, 0, 0, 1};
 
@@ -131,8 +132,10 @@ void BingoScreen::showMarked(int cell) {
   img->name = "marked" + std::to_string(cell);
   // A marked cell takes its touches itself: nothing more can happen to it.
   img->onTouch = [](engine::TouchEvent&) { return true; };
+  // Smaller than the unmarked cells' numbers, so that two digits stay on the
+  // dauber's dot.
   auto number = engine::newText(*mark, std::to_string(game_->card().number(cell)), at.x, at.y,
-                                {g().textfont, 60, kBlack});
+                                {g().textfont, kMarkedNumberSize, kBlack});
   number->hitTestable = false;
 }
 
@@ -159,8 +162,13 @@ void BingoScreen::endGame() {
     app().sounds.levellosesoundfn();
   }
   b_.resultTitle->path = won ? "Bingo/bingoimages/gamewin.png" : "Bingo/bingoimages/gameover.png";
+  showResultAmount();
   b_.result->visible = true;
   b_.result->toFront();
+  // The won lines glow above the panel's glass, the title and button above them.
+  b_.lines->toFront();
+  b_.resultFront->visible = true;
+  b_.resultFront->toFront();
   app().sounds.updateScorefn();
   if (game_->balanceUnsaved()) notSaved();
 }

@@ -1,4 +1,5 @@
 #include "games/blackjack/rules.h"
+#include "engine/stored_numbers.h"
 
 #include <cmath>
 #include <exception>
@@ -20,7 +21,7 @@ void checkHandIndex(int which) {
 Table::Table(engine::SaveStore& store, engine::Random& random, const engine::WallClock& clock,
              DeckSource deckSource)
     : store_(store), random_(random), clock_(clock), deckSource_(std::move(deckSource)) {
-  balance_ = engine::getNumber(store_, kBalanceKey);
+  balance_ = engine::getCredits(store_, kBalanceKey);
   newGame();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/amount.h"
 #include "app/button.h"
+#include "app/fit_text.h"
 #include "games/blackjack/help.h"
 
 namespace games::blackjack {
@@ -139,7 +140,7 @@ void BlackjackScreen::creditsArrived(double amount) {
 }
 
 void BlackjackScreen::updateTexts() {
-  r_.balance->setText(dollars(table_->balance()));
+  app::setFitted(*r_.balance, dollars(table_->balance()), Layout::kRailFigureRoom);
   if (table_->ins() > 0) {
     r_.insurance->setText("INSURANCE:" + dollars(table_->ins()));
     r_.insurance->visible = true;

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "app/amount.h"
+#include "app/fit_text.h"
 #include "engine/stage.h"
 #include "games/blackjack/screen.h"
 
@@ -48,7 +49,7 @@ bool BlackjackScreen::chipTouched(int value, engine::TouchEvent& e) {
   if (e.phase != engine::TouchPhase::Began) return true;
   if (!table_->betHandler(value)) return true;
   updateTexts();
-  r_.bet->setText("$" + app::formatAmount(table_->currentBet()));
+  app::setFitted(*r_.bet, "$" + app::formatAmount(table_->currentBet()), Layout::kRailFigureRoom);
   addToPile(value);
   r_.deal->visible = true;
   return true;

@@ -1,4 +1,5 @@
 #include "app/amount.h"
+#include "app/fit_text.h"
 #include "games/blackjack/screen.h"
 
 namespace games::blackjack {
@@ -104,7 +105,8 @@ void BlackjackScreen::showResult() {
   }
   showPopup("result", image, layout_.result(), 1.0, 0);
   const Result res = table_->result();
-  if (res == Result::DealerWins || res == Result::DealerNatural) r_.bet->setText("$0");
+  if (res == Result::DealerWins || res == Result::DealerNatural)
+    app::setFitted(*r_.bet, "$0", Layout::kRailFigureRoom);
   if (shown == Result::DealerWins || shown == Result::DealerNatural) {
     app().sounds.levellosesoundfn();
   } else if (shown == Result::PlayerWins || shown == Result::PlayerNatural) {
@@ -116,7 +118,7 @@ void BlackjackScreen::showResult() {
 
 void BlackjackScreen::showPopup(const std::string& name, const std::string& image, engine::Point at,
                                 double scale, int removeAfterMs) {
-  auto popup = engine::newImage(*r_.popups, image, 460, 160, at.x, at.y);
+  auto popup = engine::newImage(*r_.popups, image, Layout::kResultW, Layout::kResultH, at.x, at.y);
   popup->name = name;
   popup->hitTestable = false;
   popup->xScale = popup->yScale = 0.7 * scale;

@@ -30,6 +30,9 @@ struct Layout {
   double railY() const { return top + 38; }
   engine::Point home() const { return {w1 - 272, railY()}; }
   engine::Point help() const { return {w1 + 272, railY()}; }
+  // The balance and the bet shrink to this width between home, the rail's
+  // middle ornament and help.
+  static constexpr double kRailFigureRoom = 176;
   engine::Point balance() const { return {w1 - 105, railY()}; }
   engine::Point bet() const { return {w1 + 105, railY()}; }
   engine::Point insurance() const { return {w1, top + 108}; }
@@ -57,6 +60,9 @@ struct Layout {
   double chipsY() const { return y(455); }
 
   // Messages in the middle of the table.
+  // Every result picture shows at this size: as wide as the felt's printed
+  // arc, so that none of its words peek out around a result.
+  static constexpr double kResultW = 600, kResultH = 170;
   engine::Point result() const { return at(0, -72); }
   engine::Point insuranceOffer() const { return at(0, -60); }
 };

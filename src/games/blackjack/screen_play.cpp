@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "app/amount.h"
+#include "app/fit_text.h"
 #include "games/blackjack/screen.h"
 
 namespace games::blackjack {
@@ -12,7 +13,7 @@ constexpr double kSmallGap = 92;
 constexpr int kButtonsMoveMs = 250;
 constexpr int kSplitMoveMs = 200;
 // The blackjack picture laid over one split hand.
-constexpr double kHandPopupScale = 0.6;
+constexpr double kHandPopupScale = 0.46;
 }  // namespace
 
 void BlackjackScreen::drawActions() {
@@ -39,7 +40,8 @@ void BlackjackScreen::act(bool (Table::*action)(), bool click) {
   if (!table_->actionsEnabled()) return;
   if (click) app().sounds.clickfn();
   if (!((*table_).*action)()) return;
-  if (action == &Table::doubleDown) r_.bet->setText("$" + app::formatAmount(table_->currentBet()));
+  if (action == &Table::doubleDown)
+    app::setFitted(*r_.bet, "$" + app::formatAmount(table_->currentBet()), Layout::kRailFigureRoom);
   sync();
 }
 

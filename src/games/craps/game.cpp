@@ -1,4 +1,5 @@
 #include "games/craps/game.h"
+#include "engine/stored_numbers.h"
 
 #include <algorithm>
 #include <exception>
@@ -11,7 +12,7 @@ const char* const kBalanceKey = "cs";
 }
 
 CrapsGame::CrapsGame(engine::SaveStore& store, engine::Random& random)
-    : store_(store), random_(random), balance_(engine::getNumber(store, kBalanceKey)) {}
+    : store_(store), random_(random), balance_(engine::getCredits(store, kBalanceKey)) {}
 
 CrapsGame::~CrapsGame() {
   onStoreFailure = nullptr;  // whoever listened may be going away too

@@ -28,6 +28,9 @@ inline constexpr double kPlayW = 1140, kPlayH = 640;
 // --- the proposition block and the meters, on the left -------------------
 inline constexpr double kPropX0 = -562, kPropW = 212;
 inline constexpr Area kMeters{kPropX0, -314, kPropW, 78};
+// The figures right of the meters' captions ("BALANCE", "ON TABLE") shrink to
+// this width, so that they never reach the caption.
+inline constexpr double kMeterRoom = kPropW - 92;
 inline constexpr double kPairW = (kPropW - 6) / 2, kPairH = 58;
 inline constexpr double pairY0(int row) {
   return -170 + row * (kPairH + 6);

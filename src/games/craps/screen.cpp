@@ -4,6 +4,7 @@
 
 #include "app/amount.h"
 #include "app/button.h"
+#include "app/fit_text.h"
 #include "games/craps/help.h"
 #include "games/craps/layout.h"
 
@@ -184,7 +185,9 @@ CrapsScreen::ChipView CrapsScreen::newChip(engine::Group& parent, double x, doub
   v.group->x = x, v.group->y = y;
   engine::newImage(*v.group, "Craps/img/bgcoin.png", size, size, 0, 0);
   v.label = engine::newText(*v.group, "", 0, 0, engine::TextStyle{kBoldFont, size * 0.36, kInk});
+  v.label->name = name + ".amount";
   v.label->hitTestable = false;
+  v.size = size;
   v.group->visible = false;
   return v;
 }
@@ -285,8 +288,12 @@ void CrapsScreen::onBackKey() {
 }
 
 void CrapsScreen::syncTexts() {
-  balance_->setText(app::formatAmount(game_->balance()));
-  total_->setText(std::to_string(game_->tableTotal()));
+  app::setFitted(*balance_, app::formatAmount(game_->balance()), L::kMeterRoom);
+  app::setFitted(*total_, std::to_string(game_->tableTotal()), L::kMeterRoom);
+}
+
+void CrapsScreen::showAmount(ChipView& chip, int amount) {
+  app::setFitted(*chip.label, std::to_string(amount), chip.size * 0.78);
 }
 
 void CrapsScreen::syncChips() {
@@ -294,7 +301,7 @@ void CrapsScreen::syncChips() {
     const int amount = game_->table().bets[static_cast<std::size_t>(i)];
     ChipView& chip = chips_[static_cast<std::size_t>(i)];
     chip.group->visible = amount > 0;
-    if (amount > 0) chip.label->setText(std::to_string(amount));
+    if (amount > 0) showAmount(chip, amount);
   }
   for (int n : kPointNumbers) {
     syncPointChip(true, n);
@@ -315,7 +322,7 @@ void CrapsScreen::syncPointChip(bool come, int number) {
     }
   }
   view.chip.group->visible = amount > 0;
-  if (amount > 0) view.chip.label->setText(std::to_string(amount));
+  if (amount > 0) showAmount(view.chip, amount);
 }
 
 void registerCraps(app::App& a) {

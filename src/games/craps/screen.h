@@ -46,6 +46,7 @@ class CrapsScreen final : public app::GameScreen {
   struct ChipView {
     std::shared_ptr<engine::Group> group;
     std::shared_ptr<engine::Text> label;
+    double size = 0;  // the chip's width; its label shrinks to fit inside
   };
   // What a point's chip shows while a payment or a landing is on its way.
   struct PointView {
@@ -71,6 +72,7 @@ class CrapsScreen final : public app::GameScreen {
   void syncTexts();
   void syncChips();
   void syncPointChip(bool come, int number);
+  void showAmount(ChipView& chip, int amount);
 
   // --- the roll (screen_roll.cpp) ---
   void tapDice();

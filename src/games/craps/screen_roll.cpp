@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "app/amount.h"
+#include "engine/stored_numbers.h"
 #include "games/craps/layout.h"
 #include "games/craps/screen.h"
 
@@ -36,7 +37,7 @@ void CrapsScreen::tapDice() {
   for (auto& die : dice_) die->visible = false;
   if (++g().turns == 5) app().svc().dailyAppLib.showBanner();
   // The high score as it stands before this roll.
-  if (engine::getNumber(store(), "highscore") < game_->balance()) {
+  if (engine::getCredits(store(), "highscore") < game_->balance()) {
     try {
       store().set("highscore", game_->balance(), true);
     } catch (const std::exception& e) {

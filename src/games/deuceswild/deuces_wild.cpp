@@ -75,6 +75,6 @@ int handCode(const Hand& hand) {
 }
 
 const poker::PokerRules kRules{&kPayTable, countWildRanks, evaluate, poker::firstTenOfShuffle,
-                               false};
+                               false, 2};
 
 }  // namespace games::deuceswild

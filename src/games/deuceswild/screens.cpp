@@ -38,6 +38,10 @@ const poker::DealLook& dealLook() {
     l.cardScale = kCardScale;
     l.cardsY = kCardsY;
     l.resultsY = 142;
+    // The offer fills the rows below the cards here: the coach's line goes
+    // between the pay table and the card row.
+    l.coachY = -42;
+    l.coachSize = 17;
     l.startMsg = "Place your bet and tap the deal button to begin a new hand ";
     l.holdMsg = "Select the cards to hold then tap draw";
     l.betFirstAlways = true;

@@ -6,6 +6,7 @@
 #include <exception>
 #include <iostream>
 
+#include "engine/stored_numbers.h"
 #include "games/keno/paytable.h"
 
 namespace games::keno {
@@ -16,6 +17,7 @@ constexpr const char* kBalanceKey = "cs";
 constexpr const char* kHighscoreKey = "highscore";
 constexpr const char* kWinStreakKey = "consecutivewin";
 constexpr const char* kLossStreakKey = "consecutiveloss";
+constexpr long long kMaxStreak = 1000000000;
 
 bool contains(const std::vector<int>& v, int n) {
   return std::find(v.begin(), v.end(), n) != v.end();
@@ -35,8 +37,10 @@ KenoGame::KenoGame(engine::SaveStore& store, engine::Random& random, const engin
       std::cerr << "keno: could not store the first " << key << ": " << e.what() << '\n';
     }
   }
-  winStreak_ = static_cast<int>(engine::getNumber(store_, kWinStreakKey));
-  lossStreak_ = static_cast<int>(engine::getNumber(store_, kLossStreakKey));
+  // A visit adds at most one a draw, so a streak read up to kMaxStreak can
+  // never overflow while the screen lives.
+  winStreak_ = static_cast<int>(engine::getWhole(store_, kWinStreakKey, 0, kMaxStreak, 0));
+  lossStreak_ = static_cast<int>(engine::getWhole(store_, kLossStreakKey, 0, kMaxStreak, 0));
   // Bets are whole credits: a balance below one credit (half a credit left by
   // a Blackjack natural) sets nothing aside, so the credits never go negative.
   const double stored = balance();
@@ -45,7 +49,7 @@ KenoGame::KenoGame(engine::SaveStore& store, engine::Random& random, const engin
 }
 
 double KenoGame::balance() const {
-  return engine::getNumber(store_, kBalanceKey) + (unsaved_ ? owed_ : 0);
+  return engine::getCredits(store_, kBalanceKey) + (unsaved_ ? owed_ : 0);
 }
 
 bool KenoGame::isSpot(int n) const {
@@ -197,7 +201,7 @@ bool KenoGame::saveOwed() {
   owed_ = 0;
   try {
     const auto highscore = store_.get(kHighscoreKey);
-    if (!highscore || engine::toNumber(highscore) < newBalance) {
+    if (!highscore || engine::saneCredits(engine::toNumber(highscore)) < newBalance) {
       store_.set(kHighscoreKey, newBalance, true);
     }
   } catch (const std::exception& e) {

@@ -46,6 +46,7 @@ class KenoScreen final : public app::GameScreen {
     std::shared_ptr<engine::Group> group;
     std::shared_ptr<engine::ImageButton> plain, marked, drawn, caught;
     std::shared_ptr<engine::Image> border;
+    std::shared_ptr<engine::Image> catchRing;  // over a catch, in the tube's pink
   };
   struct PayRow {
     std::shared_ptr<engine::Text> catches, amount;

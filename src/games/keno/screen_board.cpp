@@ -4,6 +4,7 @@
 
 #include "app/amount.h"
 #include "app/button.h"
+#include "app/fit_text.h"
 #include "games/keno/screen.h"
 #include "games/keno/screen_layout.h"
 
@@ -63,8 +64,11 @@ void KenoScreen::buildBoard() {
     c.border = engine::newImage(*root_, "Keno/imgkeno/1/border.png", layout::kBorder,
                                 layout::kBorder, lx(x), ly(y));
     c.border->hitTestable = false;
-    for (const auto& part :
-         std::initializer_list<engine::ObjectPtr>{c.plain, c.marked, c.drawn, c.caught, c.border}) {
+    c.catchRing = engine::newImage(*root_, "Keno/imgkeno/1/catch.png", layout::kCatchRing,
+                                   layout::kCatchRing, lx(x), ly(y));
+    c.catchRing->hitTestable = false;
+    for (const auto& part : std::initializer_list<engine::ObjectPtr>{
+             c.plain, c.marked, c.drawn, c.caught, c.border, c.catchRing}) {
       c.group->insertObject(part);
     }
     c.plain->name = "plain" + std::to_string(n);
@@ -72,6 +76,7 @@ void KenoScreen::buildBoard() {
     c.drawn->name = "drawn" + std::to_string(n);
     c.caught->name = "caught" + std::to_string(n);
     c.border->name = "border" + std::to_string(n);
+    c.catchRing->name = "catchRing" + std::to_string(n);
     showCell(n);
   }
 }
@@ -100,12 +105,17 @@ void KenoScreen::showCell(int n) {
   c.marked->visible = marked;
   c.drawn->visible = drawn && !marked;
   c.caught->visible = drawn && marked;
+  // Three looks after a draw: a catch in a pink ring, a spot missed in its
+  // gold frame on the waiting blue, a number drawn for nobody in dull red.
   c.border->visible = marked;
+  c.catchRing->visible = drawn && marked;
 }
 
 void KenoScreen::showFigures() {
-  credits_->setText(app::formatAmount(game_->credits()));
-  bet_->setText(std::to_string(game_->kenoBet()));
+  app::setFitted(*credits_, app::formatAmount(game_->credits()),
+                 layout::kCreditsPanelW - layout::kFigureMargin);
+  app::setFitted(*bet_, std::to_string(game_->kenoBet()),
+                 layout::kBetPanelW - layout::kFigureMargin);
 }
 
 void KenoScreen::showInfo() {

@@ -3,6 +3,7 @@
 // after the step that follows the twentieth ball. And the quick pick.
 
 #include "app/amount.h"
+#include "app/fit_text.h"
 #include "games/keno/screen.h"
 #include "games/keno/screen_layout.h"
 
@@ -27,7 +28,7 @@ void KenoScreen::dropBall(int index, int number, bool caught) {
   auto ball = engine::newGroup(*balls_);
   ball->name = "ball" + std::to_string(index + 1);
   ball->x = lx(placeX(index));
-  ball->y = ly(kBallStartY);
+  ball->y = ly(ballStartY(g().w1));
   engine::newImage(*ball, caught ? "Keno/imgkeno/1/pinkball.png" : "Keno/imgkeno/1/yellowball.png",
                    kBallW, kBallH, 0, 0)
       ->hitTestable = false;
@@ -67,7 +68,8 @@ void KenoScreen::showResult() {
   marked1_->setText(std::to_string(s.catches));
   resultShown_ = true;
   resultRow_ = s.won() ? s.catches : 0;
-  win_->setText(s.won() ? app::formatAmount(s.paid) : "");
+  app::setFitted(*win_, s.won() ? app::formatAmount(s.paid) : "",
+                 layout::kWinPanelW - layout::kFigureMargin);
   showFigures();
   showInfo();
   if (!s.won()) {

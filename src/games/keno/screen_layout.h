@@ -13,6 +13,8 @@ inline constexpr double kBackW = 1140, kBackH = 720;
 inline constexpr double kCell = 48;
 inline constexpr double kCellPitch = 52;
 inline constexpr double kBorder = 46;
+// The ring laid round a catch: as wide as a cell's pitch.
+inline constexpr double kCatchRing = 52;
 inline constexpr double kBoardX = -20, kBoardY = -25;
 inline constexpr int kColumns = 10, kRows = 8;
 inline constexpr double kBoardW = kColumns * kCellPitch, kBoardH = kRows * kCellPitch;
@@ -31,6 +33,8 @@ inline constexpr double kWinX = -300, kWinPanelW = 230;
 inline constexpr double kCreditsX = -20, kCreditsPanelW = 250;
 inline constexpr double kCreditsRight = kCreditsX + kCreditsPanelW / 2 - 18;
 inline constexpr double kBetX = 210, kBetPanelW = 140;
+// The figures shrink to their panels less this margin.
+inline constexpr double kFigureMargin = 36;
 
 // The tube of drawn balls along the right edge; two balls to a level.
 inline constexpr double kTubeX = 400, kTubeY = -20;
@@ -39,7 +43,11 @@ inline constexpr double kBallW = 50, kBallH = 53;
 inline constexpr double kBallColumnGap = 52;
 // The centre of the lowest place, and where a falling ball sets out.
 inline constexpr double kLowestPlaceY = kTubeY - kTubeH / 2 + 540 - kBallH / 2;
-inline constexpr double kBallStartY = kTubeY - kTubeH / 2 - 40;
+// A ball starts just above the top edge of the area it shows on (whose half
+// height is given), out of view on every area, and falls into the tube.
+constexpr double ballStartY(double halfHeight) {
+  return -halfHeight - kBallH;
+}
 constexpr double placeX(int index) {
   return kTubeX + (index % 2 == 0 ? -kBallColumnGap / 2 : kBallColumnGap / 2);
 }

@@ -19,8 +19,11 @@ struct DealLook {
   TableLook table;
   OfferLook offer;
   std::string hold;
-  std::string buttons;  // "dealbutton.png", "bet_off.png" ... lie here
+  std::string coachMark;  // the coach's frame around a card of the best hold
+  std::string buttons;    // "dealbutton.png", "bet_off.png" ... lie here
   std::string payTableBackground, payTablePicture, closeIdle, closePressed;
+  // The coach's switch on the pay table sheet, in the room below its notes.
+  double coachSwitchY = 241;
 
   // The row of cards: +1 puts position 1 at the left of the turned table
   // (nearest the bottom edge of the portrait area), -1 at the right.
@@ -28,6 +31,9 @@ struct DealLook {
   double cardScale = 1;
   double cardsY = Layout::kCardsY;
   double resultsY = Layout::kResultsY;
+  // The coach's line, clear of the instruction line and the card row.
+  double coachY = Layout::kCoachY;
+  double coachSize = 22;
 
   const char* startMsg;
   const char* holdMsg;

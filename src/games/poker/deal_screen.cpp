@@ -49,6 +49,7 @@ void DealScreen::build() {
   machine_->drawNextCards();
   buildTexts();
   buildCards();
+  buildCoach();
   buildButtons();
   buildPayTablePanel();
   // A stake or a win left on an earlier visit (the player left, or the app
@@ -123,15 +124,15 @@ void DealScreen::buildTexts() {
   const std::string& font = g().textfont;
   texts_ = buildTable(view(), L, look_.table, font);
   msg_ = texts_.msg;
-  texts_.winPaid->setText("0");
+  texts_.showWinPaid("0");
   wintext_ = tableText(view(), "wintext", L.result1(look_.resultsY), 34, kGold, font);
   wintext1_ = tableText(view(), "wintext1", L.result2(look_.resultsY), 24, kCream, font);
   credits_ = tableText(view(), "creditsText", L.credits(), 30, kRed, font);
 }
 
 void DealScreen::showTexts() {
-  texts_.balance->setText(app::formatAmount(machine_->stakes().balance()));
-  texts_.bet->setText(std::to_string(machine_->stakes().stake()));
+  texts_.showBalance(app::formatAmount(machine_->stakes().balance()));
+  texts_.showBet(std::to_string(machine_->stakes().stake()));
 }
 
 void DealScreen::creditsArrived(double) {

@@ -6,10 +6,12 @@
 #include <string>
 
 #include "app/game_frame.h"
+#include "engine/background.h"
 #include "engine/button.h"
 #include "games/poker/deal_look.h"
 #include "games/poker/layout.h"
 #include "games/poker/machine.h"
+#include "games/poker/odds.h"
 #include "games/poker/table_view.h"
 
 namespace games::poker {
@@ -73,6 +75,17 @@ class DealScreen : public app::GameScreen {
   void askToLeave(bool byKey);
   void lowCreditsAlert();
 
+  // --- the coach (deal_screen_coach.cpp) ---
+  void buildCoach();
+  // After the deal: the analysis starts off the loop when `coach` is on.
+  void startCoach();
+  // The analysis came back, or the switch was turned on with it at hand.
+  void showCoach();
+  // At the draw tap: the marks go; the line compares the player's hold.
+  void coachAtDraw();
+  void clearCoach();
+  void coachSwitched(bool on);
+
   // --- the hand (deal_screen_hand.cpp) ---
   void tapDealOrDraw();
   void showDeal();
@@ -103,6 +116,13 @@ class DealScreen : public app::GameScreen {
   std::shared_ptr<engine::Text> wintext_, wintext1_, credits_;
   std::shared_ptr<engine::Image> payTableBg_, payTablePicture_;
   std::shared_ptr<engine::ImageButton> close_;
+  std::shared_ptr<engine::Group> coachSwitch_;  // on the pay table sheet
+  std::shared_ptr<engine::Text> coach_;
+  std::array<std::shared_ptr<engine::Image>, kHandSize> coachMarks_{};
+  engine::BackgroundWork coachWork_;
+  Hand coachHand_{};                   // the dealt cards the analysis is of
+  std::vector<HoldValue> coachHolds_;  // best first; empty until worked out
+  bool coachDrawn_ = false;            // the player has drawn this hand
   std::unique_ptr<Offer> offer_;
   bool offerOpen_ = false;
   bool payTableOpen_ = false;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "app/amount.h"
+#include "app/coach.h"
+#include "engine/stored_numbers.h"
 #include "games/poker/deal_screen.h"
 #include "games/poker/pending_win.h"
 
@@ -51,6 +53,7 @@ void DealScreen::showDeal() {
     marks_[p]->visible = false;
   }
   msg_->setText(look_.holdMsg);
+  startCoach();
 }
 
 void DealScreen::setFace(int p, const std::string& image) {
@@ -76,6 +79,7 @@ void DealScreen::tapCard(int p) {
 
 void DealScreen::startDraw() {
   if (!machine_->draw()) return;
+  coachAtDraw();
   draw_->visible = false;
   deal_->visible = true;
   enable(deal_, false);
@@ -105,10 +109,16 @@ void DealScreen::turnOver(int p) {
            faceImage(machine_->hand()[p]));
 }
 
+namespace {
+// Far beyond any number of hands played; a count stays exact below it.
+constexpr long long kMaxCount = 1000000000000;
+}  // namespace
+
 void DealScreen::advertStep() {
   // Drawn hands are counted across both poker machines; the count paces the
   // adverts, so a count that cannot be stored only costs an advert.
-  const double adds = engine::getNumber(store(), "adds", 0) + 1;
+  // Read as a whole count, so that an odd stored value still paces by fives.
+  const double adds = static_cast<double>(engine::getWhole(store(), "adds", 0, kMaxCount, 0) + 1);
   try {
     store().set("adds", adds, true);
   } catch (const std::exception& e) {
@@ -137,7 +147,7 @@ void DealScreen::payHand() {
       [this] {
         machine_->pay();
         const PayRow* row = look_.rules->payTable->find(machine_->code());
-        texts_.winPaid->setText(app::formatAmount(pendingWin(store())));
+        texts_.showWinPaid(app::formatAmount(pendingWin(store())));
         wintext_->setText(row ? row->line1 : "");
         wintext1_->setText(row ? row->line2 : "");
         enable(deal_, false);
@@ -198,9 +208,9 @@ void DealScreen::answerOffer(bool gamble) {
   offer_.reset();
   offerOpen_ = false;
   stopPulses();
-  texts_.winPaid->setText("0");
-  texts_.balance->setText(app::formatAmount(machine_->stakes().balance()));
-  texts_.bet->setText("0");
+  texts_.showWinPaid("0");
+  texts_.showBalance(app::formatAmount(machine_->stakes().balance()));
+  texts_.showBet("0");
   msg_->setText("");
   app().sounds.updateScorefn();
   resetTable();
@@ -211,6 +221,7 @@ void DealScreen::resetTable() {
       [this] {
         machine_->reset();
         stopPulses();
+        clearCoach();
         wintext_->setText("");
         wintext1_->setText("");
         credits_->setText("");
@@ -278,6 +289,10 @@ void DealScreen::openPayTable() {
                        [this] { closePayTable(true); });
   laySideways(*payTableBg_);
   laySideways(*payTablePicture_);
+  coachSwitch_ = app::coachSwitch(app(), view(), {}, [this](bool on) { coachSwitched(on); });
+  const engine::Point at = L.at(0, look_.coachSwitchY);
+  coachSwitch_->x = at.x, coachSwitch_->y = at.y;
+  laySideways(*coachSwitch_);
 }
 
 void DealScreen::closePayTable(bool tapped) {
@@ -286,6 +301,8 @@ void DealScreen::closePayTable(bool tapped) {
   payTableBg_->removeSelf();
   payTablePicture_->removeSelf();
   close_->removeSelf();
+  coachSwitch_->removeSelf();
+  coachSwitch_.reset();
   payTableBg_.reset();
   payTablePicture_.reset();
   close_.reset();

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/amount.h"
+#include "engine/stored_numbers.h"
 #include "games/poker/cards.h"
 #include "games/poker/pending_win.h"
 
@@ -48,12 +49,17 @@ void DoubleUpScreen::build() {
   draw_ = tableButton(view(), "drawbtn", look_.drawIdle, look_.drawPressed, 200, 72, L.dealButton(),
                       [this] { tapDraw(); });
   enableButton(draw_, look_.drawOnFromStart);
-  // The deal screen's other buttons, shown pressed, doing nothing.
-  tableButton(view(), "paytable", look_.inertPayTable, look_.inertPayTable, 180, 62,
-              L.payTableButton(), nullptr);
-  tableButton(view(), "betbtn", look_.inertBet, look_.inertBet, 140, 64, L.betButton(), nullptr);
-  tableButton(view(), "betmaxbtn", look_.inertBetMax, look_.inertBetMax, 140, 64, L.betMaxButton(),
-              nullptr);
+  // The deal screen's other buttons do nothing here; they look disabled so
+  // that no player taps them expecting a bet or the pay table.
+  enableButton(tableButton(view(), "paytable", look_.inertPayTable, look_.inertPayTable, 180, 62,
+                           L.payTableButton(), nullptr),
+               false);
+  enableButton(tableButton(view(), "betbtn", look_.inertBet, look_.inertBet, 140, 64, L.betButton(),
+                           nullptr),
+               false);
+  enableButton(tableButton(view(), "betmaxbtn", look_.inertBetMax, look_.inertBetMax, 140, 64,
+                           L.betMaxButton(), nullptr),
+               false);
   if (!store().get("win")) {
     try {
       store().set("win", 0.0, true);
@@ -67,9 +73,9 @@ void DoubleUpScreen::build() {
 }
 
 void DoubleUpScreen::showTexts() {
-  texts_.balance->setText(app::formatAmount(engine::getNumber(store(), "cs")));
-  texts_.bet->setText(app::formatAmount(engine::getNumber(store(), "bet")));
-  texts_.winPaid->setText(app::formatAmount(pendingWin(store())));
+  texts_.showBalance(app::formatAmount(engine::getCredits(store(), "cs")));
+  texts_.showBet(app::formatAmount(engine::getCredits(store(), "bet")));
+  texts_.showWinPaid(app::formatAmount(pendingWin(store())));
 }
 
 void DoubleUpScreen::creditsArrived(double) {
@@ -180,8 +186,8 @@ void DoubleUpScreen::push() {
 void DoubleUpScreen::lost() {
   mustSave([this] {
     loseWin(store(), look_.clearsBet);
-    texts_.winPaid->setText("0");
-    texts_.bet->setText("0");
+    texts_.showWinPaid("0");
+    texts_.showBet("0");
     result(look_.lostText);
     scope().after(kBackAfterLossMs, [this] { rt().scenes.gotoScene(look_.dealScene); });
   });
@@ -207,9 +213,9 @@ void DoubleUpScreen::answer(bool again) {
   offer_.reset();
   stopPulse(pulse_, *cards_[chosen_ - 2]);
   if (!again) {
-    texts_.winPaid->setText(look_.clearsBet ? "0" : "");
-    texts_.bet->setText("0");
-    texts_.balance->setText(app::formatAmount(engine::getNumber(store(), "cs")));
+    texts_.showWinPaid(look_.clearsBet ? "0" : "");
+    texts_.showBet("0");
+    texts_.showBalance(app::formatAmount(engine::getCredits(store(), "cs")));
     // The deal screen is built and this one discarded now: nothing after this.
     rt().scenes.gotoScene(look_.dealScene);
     return;

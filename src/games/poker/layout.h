@@ -22,6 +22,10 @@ struct Layout {
   static constexpr double kCardStep = 165;
   static constexpr double kCardsY = -45;
   static constexpr double kHoldW = 120, kHoldH = 40;
+  // Below the double-up offer, above the bottom rail.
+  static constexpr double kCoachY = 207;
+  // The coach's frame reaches this far beyond a card all round.
+  static constexpr double kCoachMargin = 10;
 
   // Position p (0..4) of the card row; direction -1 runs it the other way.
   engine::Point card(int p, int direction = 1, double step = kCardStep, double y = kCardsY) const {
@@ -47,6 +51,7 @@ struct Layout {
   engine::Point result1(double y = kResultsY) const { return at(0, y); }
   engine::Point result2(double y = kResultsY) const { return at(0, y + 36); }
   engine::Point credits() const { return at(0, 172); }
+  engine::Point coach(double y = kCoachY) const { return at(0, y); }
   engine::Point betButton() const { return at(-360, bottomRow()); }
   engine::Point betMaxButton() const { return at(-200, bottomRow()); }
   engine::Point dealButton() const { return at(330, bottomRow()); }

@@ -20,6 +20,10 @@ struct PokerRules {
   // The ten cards of the next hand.
   TenCards (*nextCards)(engine::Random&);
   bool repeat;  // a repeat button and `repeatbet`
+  // The value whose cards are wild (their suit never counts); 0 for none.
+  // Only the hold analysis reads it: with it, a hand's code depends on its
+  // values and on whether the other cards share one suit.
+  int wildValue = 0;
 };
 
 enum class Stage { Betting = 0, Holding = 1, Drawing = 2 };

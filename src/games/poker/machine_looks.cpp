@@ -23,6 +23,7 @@ DealLook dealLookIn(const std::string& folder, const TableLook& table) {
   l.table = table;
   l.offer = offerLookIn(folder);
   l.hold = folder + "hold.png";
+  l.coachMark = folder + "coach.png";
   l.buttons = folder + "buttons/";
   return l;
 }

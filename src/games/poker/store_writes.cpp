@@ -1,4 +1,5 @@
 #include "games/poker/store_writes.h"
+#include "engine/stored_numbers.h"
 
 #include <cmath>
 #include <exception>
@@ -30,8 +31,7 @@ void writeTogether(engine::SaveStore& store,
 }
 
 double storedCredits(const engine::SaveStore& store, const std::string& key) {
-  const double v = engine::getNumber(store, key, 0);
-  return std::isfinite(v) && v > 0 ? v : 0;
+  return engine::getCredits(store, key);
 }
 
 }  // namespace games::poker

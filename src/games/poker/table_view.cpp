@@ -1,6 +1,7 @@
 #include "games/poker/table_view.h"
 
 #include "app/button.h"
+#include "app/fit_text.h"
 
 namespace games::poker {
 
@@ -42,6 +43,19 @@ TableTexts buildTable(engine::Group& view, const Layout& L, const TableLook& loo
   t.winPaid = tableText(view, "winpaidtext", value(L.winPaid()), 28, kGold, font);
   t.msg = tableText(view, "msg", L.msg(), 26, kCream, font);
   return t;
+}
+
+// The meters' wells (210, 150 and 180 wide) leave this much room inside.
+constexpr double kBalanceRoom = 176, kBetRoom = 118, kWinPaidRoom = 146;
+
+void TableTexts::showBalance(std::string figure) const {
+  app::setFitted(*balance, std::move(figure), kBalanceRoom);
+}
+void TableTexts::showBet(std::string figure) const {
+  app::setFitted(*bet, std::move(figure), kBetRoom);
+}
+void TableTexts::showWinPaid(std::string figure) const {
+  app::setFitted(*winPaid, std::move(figure), kWinPaidRoom);
 }
 
 std::shared_ptr<engine::Text> tableText(engine::Group& view, const std::string& name,

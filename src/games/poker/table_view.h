@@ -33,6 +33,10 @@ struct OfferLook {
 // pending win and the instruction line.
 struct TableTexts {
   std::shared_ptr<engine::Text> balance, bet, winPaid, msg;
+  // Each meter's figure, shrunk to the meter's well when it is too long.
+  void showBalance(std::string figure) const;
+  void showBet(std::string figure) const;
+  void showWinPaid(std::string figure) const;
 };
 
 // Builds the felt, the table print, the title, the meters and their texts,

@@ -2,6 +2,7 @@
 
 #include "app/amount.h"
 #include "app/button.h"
+#include "app/fit_text.h"
 #include "games/roulette/help.h"
 #include "games/roulette/payout.h"
 
@@ -58,14 +59,16 @@ void RouletteScreen::build() {
 
   setEnabled(*spinButton_, false);
   setEnabled(*undoButton_, false);
-  stakeText_->setText("$0");
+  app::setFitted(*stakeText_, "$0", Layout::kAmountRoom);
   enabledfn();
 }
 
 void RouletteScreen::drawRail() {
   const std::string& font = g().textfont;
   auto amount = [&](const char* caption, engine::Point at, const std::string& name) {
-    auto box = engine::newImage(view(), "Roulette/images/amount_box.png", 190, 62, at.x, at.y);
+    auto box = engine::newImage(view(), "Roulette/images/amount_box.png", Layout::kAmountBoxW,
+                                Layout::kAmountBoxH, at.x, at.y);
+    box->name = name + "Box";
     box->hitTestable = false;
     auto label =
         engine::newText(view(), caption, at.x, at.y - 16, engine::TextStyle{font, 14, kGold});

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "app/amount.h"
+#include "app/fit_text.h"
 #include "games/roulette/payout.h"
 #include "games/roulette/screen.h"
 
@@ -77,8 +78,8 @@ void RouletteScreen::clearChips() {
 void RouletteScreen::undo() {
   if (resultbool_ != 0 || !table_->undoChips()) return;
   setEnabled(*spinButton_, false);
-  balanceText_->setText("$" + app::formatAmount(table_->balance()));
-  stakeText_->setText("$0");
+  app::setFitted(*balanceText_, "$" + app::formatAmount(table_->balance()), Layout::kAmountRoom);
+  app::setFitted(*stakeText_, "$0", Layout::kAmountRoom);
   clearChips();
   // Credits back on the balance make chips affordable again; without this a
   // player who staked everything could not pick a chip until a spin.
@@ -86,13 +87,13 @@ void RouletteScreen::undo() {
 }
 
 void RouletteScreen::showStake() {
-  stakeText_->setText("$" + app::formatAmount(table_->stake()));
+  app::setFitted(*stakeText_, "$" + app::formatAmount(table_->stake()), Layout::kAmountRoom);
 }
 
 void RouletteScreen::enabledfn() {
   prompt_->visible = true;
   const double balance = table_->available();
-  balanceText_->setText("$" + app::formatAmount(balance));
+  app::setFitted(*balanceText_, "$" + app::formatAmount(balance), Layout::kAmountRoom);
   enableChipsFor(balance);
 }
 

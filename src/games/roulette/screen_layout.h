@@ -19,6 +19,8 @@ struct Layout {
   static constexpr double kPopupW = 314, kPopupH = 116;
   // The layout's picture reaches this far beyond its fields on every side.
   static constexpr double kBoardMargin = 10;
+  // The rail's amount boxes, and the width their figures shrink to.
+  static constexpr double kAmountBoxW = 190, kAmountBoxH = 62, kAmountRoom = 166;
 
   // The rail: balance left, help in the middle, stake right.
   double railY() const { return 46; }

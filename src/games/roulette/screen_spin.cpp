@@ -1,4 +1,6 @@
 #include "games/roulette/payout.h"
+
+#include "app/fit_text.h"
 #include "games/roulette/screen.h"
 #include "games/roulette/wheel.h"
 
@@ -86,7 +88,7 @@ void RouletteScreen::shownum() {
 
   const auto result = table_->settleSpin(number);
   const bool won = result && result->won;
-  if (won) stakeText_->setText("$0");
+  if (won) app::setFitted(*stakeText_, "$0", Layout::kAmountRoom);
   const Layout& L = layout_;
   auto popup = engine::newImage(
       *popupLayer_, won ? "Roulette/images/win_popup.png" : "Roulette/images/lost_popup.png",
@@ -112,7 +114,7 @@ void RouletteScreen::newgame() {
   table_->newgame();
   enabledfn();
   shade(false);
-  stakeText_->setText("$0");
+  app::setFitted(*stakeText_, "$0", Layout::kAmountRoom);
 }
 
 void RouletteScreen::shade(bool spinning) {

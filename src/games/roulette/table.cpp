@@ -4,6 +4,8 @@
 #include <exception>
 #include <iostream>
 
+#include "engine/stored_numbers.h"
+
 namespace games::roulette {
 
 namespace {
@@ -11,11 +13,12 @@ namespace {
 const char* const kBalanceKey = "cs";
 const char* const kBetKey = "bet";
 
-// The stored number, or nothing when the key holds none.
+// The stored number, or nothing when the key holds none (the table then
+// starts from 5000); a number no game writes reads as the nearest sane one.
 std::optional<double> storedNumber(const engine::SaveStore& store, const char* key) {
   const double v = engine::toNumber(store.get(key), NAN);
   if (!std::isfinite(v)) return std::nullopt;
-  return v;
+  return engine::saneCredits(v);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "app/shuffle.h"
+#include "engine/stored_numbers.h"
 
 namespace games::slot {
 
@@ -57,7 +58,7 @@ SlotModel::SlotModel(engine::SaveStore& store, engine::Random& random,
     strips_[reel] = shuffledStrip(random_);
     targets_[reel] = strips_[reel][kStartIndex];
   }
-  cashleft_ = engine::getNumber(store_, kBalanceKey, 0);
+  cashleft_ = engine::getCredits(store_, kBalanceKey);
 }
 
 SlotModel::~SlotModel() {
@@ -118,7 +119,7 @@ void SlotModel::storeBalance(double balance) {
   // before cs means a failed write of cs cannot leave a stake taken for a
   // spin that never ran.
   const auto highscore = store_.get(kHighscoreKey);
-  if (!highscore || engine::toNumber(highscore) < balance) {
+  if (!highscore || engine::saneCredits(engine::toNumber(highscore)) < balance) {
     store_.set(kHighscoreKey, balance, true);
   }
   store_.set(kBalanceKey, balance, true);

@@ -5,6 +5,7 @@
 #include "app/amount.h"
 #include "app/button.h"
 #include "app/button_slot.h"
+#include "app/fit_text.h"
 #include "games/slot/screen_layout.h"
 
 namespace games::slot {
@@ -131,20 +132,18 @@ void SlotScreen::buildPayTable(double w1, double h1) {
 }
 
 void SlotScreen::buildMeters(double w1, double h1) {
-  auto meter = [&](const char* name, double x, double y) {
-    engine::TextStyle style{g().textfont, layout::kTextSize, engine::Color{1, 1, 1, 1},
-                            engine::Align::Left};
-    auto t = engine::newText(view(), "0", w1 + x, h1 + y, style);
-    t->anchorX = 0;  // each meter runs to the right of its point
+  auto meter = [&](const char* name, layout::MeterBox box, double y) {
+    engine::TextStyle style{g().textfont, layout::kTextSize, engine::Color{1, 1, 1, 1}};
+    auto t = engine::newText(view(), "0", w1 + box.centreX, h1 + y, style);
     t->name = name;
     t->hitTestable = false;
     return t;
   };
-  lastWin_ = meter("lastWin", layout::kLastWinX, layout::kMeterY);
-  stake_ = meter("stake", layout::kStakeX, layout::kMeterY);
-  balance_ = meter("balance", layout::kBalanceX, layout::kMeterY);
-  betText_ = meter("betPerLine", layout::kBetTextX, layout::kChoiceY);
-  linesText_ = meter("linesPlayed", layout::kLinesTextX, layout::kChoiceY);
+  lastWin_ = meter("lastWin", layout::kLastWinBox, layout::kMeterY);
+  stake_ = meter("stake", layout::kStakeBox, layout::kMeterY);
+  balance_ = meter("balance", layout::kBalanceBox, layout::kMeterY);
+  betText_ = meter("betPerLine", layout::kBetBox, layout::kChoiceY);
+  linesText_ = meter("linesPlayed", layout::kLinesBox, layout::kChoiceY);
 }
 
 void SlotScreen::buildFreeSpinBadge(double w1, double h1) {
@@ -271,9 +270,9 @@ void SlotScreen::showPressedLooks(bool pressed) {
 }
 
 void SlotScreen::showChoice() {
-  betText_->setText(std::to_string(model_->bet()));
-  linesText_->setText(std::to_string(model_->lines()));
-  stake_->setText(std::to_string(model_->stake()));
+  app::setFitted(*betText_, std::to_string(model_->bet()), layout::kBetBox.width);
+  app::setFitted(*linesText_, std::to_string(model_->lines()), layout::kLinesBox.width);
+  app::setFitted(*stake_, std::to_string(model_->stake()), layout::kStakeBox.width);
 }
 
 void SlotScreen::creditsArrived(double amount) {
@@ -283,7 +282,7 @@ void SlotScreen::creditsArrived(double amount) {
 }
 
 void SlotScreen::showBalance() {
-  balance_->setText(app::formatAmount(model_->cashleft()));
+  app::setFitted(*balance_, app::formatAmount(model_->cashleft()), layout::kBalanceBox.width);
 }
 
 void SlotScreen::showLines(int upTo) {

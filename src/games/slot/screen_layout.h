@@ -29,10 +29,15 @@ inline constexpr double kCloseX = 280, kCloseY = -450, kCloseSize = 60;
 inline constexpr double kSideX = 210, kInfoY = 190, kHomeY = 245;
 inline constexpr double kSideW = 60, kSideH = 42;
 
+// Each figure stands centred in the well the face draws for it, and
+// shrinks to the well's inner width when it is too long for it.
+struct MeterBox {
+  double centreX, width;
+};
 inline constexpr double kMeterY = 214;
-inline constexpr double kLastWinX = -190, kStakeX = -75, kBalanceX = 40;
+inline constexpr MeterBox kLastWinBox{-142.5, 103}, kStakeBox{-24, 100}, kBalanceBox{103.5, 125};
 inline constexpr double kChoiceY = 260;
-inline constexpr double kBetTextX = kBetOneX - 16, kLinesTextX = kLinesX - 12;
+inline constexpr MeterBox kLinesBox{-182, 30}, kBetBox{-66, 30};
 inline constexpr double kTextSize = 30;
 
 inline constexpr engine::Ms kFreeSpinFrameMs = 80;

@@ -4,7 +4,9 @@
 #include <algorithm>
 
 #include "app/amount.h"
+#include "app/fit_text.h"
 #include "games/slot/screen.h"
+#include "games/slot/screen_layout.h"
 
 namespace games::slot {
 
@@ -54,7 +56,7 @@ void SlotScreen::reelStopped() {
 
 void SlotScreen::showWin(const Evaluation& e) {
   play(g().winsound);
-  lastWin_->setText(app::formatAmount(e.win));
+  app::setFitted(*lastWin_, app::formatAmount(e.win), layout::kLastWinBox.width);
   blinking_.clear();
   for (int line : e.wonLines) {
     const auto k = static_cast<std::size_t>(line - 1);

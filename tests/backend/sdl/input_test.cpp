@@ -74,6 +74,33 @@ TEST(SdlLetterbox, ATurnedTableTurnsThePhoneShapedWindow) {
   EXPECT_DOUBLE_EQ(kept.h, 900);
 }
 
+// On a display taller than wide the turned window is the largest landscape
+// window of the frame's shape that fits; it keeps its centre where it can.
+TEST(SdlLetterbox, TheTurnedWindowKeepsItsCentreAndFillsATallDisplay) {
+  using backend::sdl::keepCentre;
+  using backend::sdl::turnedWindow;
+  using backend::sdl::turnLimits;
+  const engine::Size tall = turnLimits(540, 1100);
+  const engine::Size turned = turnedWindow(513, 912, true, tall.w, tall.h);
+  EXPECT_DOUBLE_EQ(turned.w, 540);
+  EXPECT_NEAR(turned.h, 540 * 513.0 / 912, 1e-9);
+  const engine::Size wide = turnLimits(1920, 1080);
+  EXPECT_DOUBLE_EQ(wide.w, 1920 * 0.95);
+
+  const engine::RectF usable{0, 30, 1920, 1050};
+  const engine::RectF was{700, 100, 400, 711};
+  const engine::RectF to = keepCentre(was, {711, 400}, usable);
+  EXPECT_DOUBLE_EQ(to.x + to.w / 2, was.x + was.w / 2);
+  EXPECT_DOUBLE_EQ(to.y + to.h / 2, was.y + was.h / 2);
+  // Near an edge it moves only as far as it must to stay on the display.
+  const engine::RectF edge = keepCentre({1700, 100, 200, 356}, {356, 200}, usable);
+  EXPECT_DOUBLE_EQ(edge.x, 1920 - 356);
+  EXPECT_DOUBLE_EQ(edge.y, 278 - 100);
+  // Larger than the display: its corner on the display's.
+  const engine::RectF big = keepCentre(was, {2000, 400}, usable);
+  EXPECT_DOUBLE_EQ(big.x, 0);
+}
+
 struct Touch {
   TouchPhase phase;
   double x, y;

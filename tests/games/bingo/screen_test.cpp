@@ -268,6 +268,18 @@ TEST_F(BingoScreenTest, AWholeGameWonWithOneLine) {
   EXPECT_EQ(text("balance"), "5010");
   EXPECT_EQ(text("pot"), "0");
   EXPECT_EQ(object("resultTitle")["image"], "Bingo/bingoimages/gamewin.png");
+  EXPECT_EQ(text("resultAmount"), "1 LINE - YOU WIN 20");
+  {
+    // The won line lies above the panel, so that it is seen through its glass.
+    int panel = -1, line = -1, i = 0;
+    for (const auto& o : h->field("tree", "objects")) {
+      if (o["name"] == "resultPanel") panel = i;
+      if (o["name"] == "line1") line = i;
+      ++i;
+    }
+    EXPECT_GT(line, panel);
+    EXPECT_GE(panel, 0);
+  }
   EXPECT_TRUE(shown("newGame"));
   for (const char* gone : {"pause", "resume", "called"}) EXPECT_FALSE(shown(gone)) << gone;
   EXPECT_EQ(count(played(), "sounds/win.mp3"), 1);
@@ -296,6 +308,7 @@ TEST_F(BingoScreenTest, ALostGameKeepsNothingOfThePot) {
   startWith(20, {});
   until(120000 + 20);
   EXPECT_EQ(object("resultTitle")["image"], "Bingo/bingoimages/gameover.png");
+  EXPECT_EQ(text("resultAmount"), "NO LINE - THE POT IS LOST");
   EXPECT_EQ(count(played(), "sounds/levellose.mp3"), 1);
   EXPECT_EQ(h->number("cs"), 80);
   EXPECT_EQ(text("pot"), "0");

@@ -374,6 +374,37 @@ TEST_F(KenoRules, TheHelpComesAgainAfterEveryFurtherLossAndAlwaysCatches) {
   EXPECT_EQ(t.help().balls_Donate, 6);
 }
 
+TEST_F(KenoRules, StoredStreaksAreBroughtIntoRangeAndNeverOverflow) {
+  struct Case {
+    double stored;
+    int read;
+  };
+  const double kHuge = 1e308;
+  for (const Case& c : {Case{2147483647.0, 1000000000}, Case{kHuge, 1000000000}, Case{-kHuge, 0},
+                        Case{-2147483648.0, 0}, Case{3.7, 3}}) {
+    store.set("consecutivewin", c.stored);
+    store.set("consecutiveloss", c.stored);
+    KenoGame& won = open(5000);
+    EXPECT_EQ(won.winStreak(), c.read) << c.stored;
+    EXPECT_EQ(won.lossStreak(), c.read) << c.stored;
+    mark({1, 2});
+    EXPECT_TRUE(play(catching({1, 2})).won());
+    EXPECT_EQ(won.winStreak(), c.read + 1) << c.stored;
+
+    KenoGame& lost = open(5000);
+    mark({1, 2});
+    // A streak of ten or more draws the help's size as the loss settles.
+    if (c.read + 1 >= 10) {
+      play(missing(), {6});
+    } else {
+      play(missing());
+    }
+    EXPECT_EQ(lost.lossStreak(), c.read + 1) << c.stored;
+  }
+  store.set("consecutivewin", engine::Value{std::string("many")});
+  EXPECT_EQ(open(5000).winStreak(), 0);
+}
+
 TEST_F(KenoRules, AWinAboveTheHighScoreRaisesIt) {
   store.set("highscore", 1005.0);
   open(1000);

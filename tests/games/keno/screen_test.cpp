@@ -85,6 +85,40 @@ TEST_F(KenoScreenTest, AWholeDrawFallsOnTimeAndSettlesTheNetResult) {
   EXPECT_TRUE(shown("payGlow2")) << "the row of three catches is lit";
   EXPECT_EQ(h.number("highscore"), 5008);
   EXPECT_EQ(game().kenoState(), KenoState::Finished);
+
+  // Three looks a player tells apart: a catch is ringed in pink, a spot
+  // missed keeps its gold frame on the waiting cell, a number drawn for
+  // nobody has neither.
+  EXPECT_TRUE(shown("catchRing3") && shown("border3") && shown("caught3"));
+  EXPECT_TRUE(shown("border14") && !shown("catchRing14") && !shown("caught14"));
+  EXPECT_TRUE(shown("drawn50") && !shown("border50") && !shown("catchRing50"));
+}
+
+TEST(KenoBalls, StartOutOfViewAboveTheTubeOnTheIpadToo) {
+  testing_support::AppHarness::Setup s;
+  s.w = 720, s.h = 960;
+  testing_support::AppHarness h(std::move(s));
+  h.startToHome();
+  h.openTile(9);
+  ASSERT_EQ(h.scene(), "Keno.keno1");
+  h.advance(600);
+  ASSERT_TRUE(h.ok("tapname quickpick"));
+  h.advance(300);
+  ASSERT_TRUE(h.ok("tapname start"));
+  h.advance(117);
+  std::function<const engine::DisplayObject*(const engine::DisplayObject&)> find =
+      [&](const engine::DisplayObject& o) -> const engine::DisplayObject* {
+    if (o.name == "ball1") return &o;
+    if (o.kind() != engine::Kind::Group) return nullptr;
+    for (const auto& c : static_cast<const engine::Group&>(o).children()) {
+      if (const auto* found = find(*c)) return found;
+    }
+    return nullptr;
+  };
+  const auto* ball = find(h.rt.stage.root());
+  ASSERT_NE(ball, nullptr);
+  // The table's y runs along the portrait x: above the table is left of 0.
+  EXPECT_LE(ball->worldTransform().apply({0, 0}).x + layout::kBallH / 2, 0.0);
 }
 
 TEST_F(KenoScreenTest, ALostDrawCostsTheBetAndRefreshesTheFiguresAgain) {

@@ -473,7 +473,7 @@ std::optional<Box> boxOf(const nlohmann::json& tree, const std::string& name) {
   return found;
 }
 
-TEST(SlotLayout, TheBottomBannerLeavesTheControlsAndThePayTableFooterClearOnEveryArea) {
+TEST(SlotLayout, TheBottomBannerLeavesTheControlsTheConsoleAndThePayTableClearOnEveryArea) {
   for (const auto& area : testing_support::kContentAreas) {
     SCOPED_TRACE(area.device);
     const double h = area.h;
@@ -493,9 +493,9 @@ TEST(SlotLayout, TheBottomBannerLeavesTheControlsAndThePayTableFooterClearOnEver
       ASSERT_TRUE(box) << control;
       EXPECT_LE(box->bottom, banner->top) << control;
     }
-    // The pay table's footer, the note under its pay lines, ends 390 below
-    // the centre.
-    EXPECT_LE(h / 2 + 390, banner->top);
+    // The machine's console (its readouts and keys) ends 412 below the
+    // centre, the pay table's panel 400 below it: both frames stay whole.
+    EXPECT_LE(h / 2 + 412, banner->top);
   }
 }
 

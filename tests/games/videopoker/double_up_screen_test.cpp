@@ -53,9 +53,12 @@ TEST_F(VideoPokerDoubleUp, ShowsTheDealersCardAndFourToPickFrom) {
   EXPECT_FALSE(enabled("drawbtn"));
   EXPECT_FALSE(shown("homebtn"));
   EXPECT_EQ(image("betbtn"), "");  // the inert buttons are groups of their pressed look
-  ASSERT_TRUE(tap("betbtn"));
-  ASSERT_TRUE(tap("paytable"));
+  for (const char* inert : {"betbtn", "betmaxbtn", "paytable"}) {
+    EXPECT_FALSE(enabled(inert)) << inert << " does nothing here and looks it";
+    tap(inert);
+  }
   EXPECT_EQ(number("bet"), 20) << "the deal screen's buttons only show its look";
+  EXPECT_EQ(h.scene(), "VideoPoker.scene1");
   ASSERT_TRUE(tap("card3"));
   ASSERT_TRUE(tap("card2"));  // the player may change their mind
   EXPECT_TRUE(shown("hold2"));

@@ -1,0 +1,144 @@
+#include "backend/sdl/painter_areas.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <unordered_map>
+
+namespace backend::sdl {
+
+namespace {
+
+// FNV-1a over the bytes of each value.
+struct Fold {
+  std::uint64_t h = 0xcbf29ce484222325ULL;
+  void bytes(const void* p, std::size_t n) {
+    const auto* b = static_cast<const unsigned char*>(p);
+    for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 0x100000001b3ULL;
+  }
+  void num(double d) { bytes(&d, sizeof d); }
+  void text(std::string_view s) {
+    num(static_cast<double>(s.size()));
+    bytes(s.data(), s.size());
+  }
+  void color(const engine::Color& c) { num(c.r), num(c.g), num(c.b), num(c.a); }
+};
+
+bool overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+  return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+  const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+std::uint64_t lookKey(const engine::Visit& v) {
+  Fold f;
+  const engine::Affine& m = v.world;
+  f.num(m.a), f.num(m.b), f.num(m.c), f.num(m.d), f.num(m.tx), f.num(m.ty), f.num(v.alpha);
+  if (v.clip) f.num(v.clip->x), f.num(v.clip->y), f.num(v.clip->w), f.num(v.clip->h);
+  f.num(static_cast<double>(v.obj.kind()));
+  const engine::RectF b = v.obj.localBounds();
+  f.num(b.x), f.num(b.y), f.num(b.w), f.num(b.h);
+  switch (v.obj.kind()) {
+    case engine::Kind::Image: {
+      const auto& img = static_cast<const engine::Image&>(v.obj);
+      f.text(img.path);
+      if (img.tint) f.color(*img.tint);
+      break;
+    }
+    case engine::Kind::Sprite:
+      f.text(static_cast<const engine::Sprite&>(v.obj).currentPath());
+      break;
+    case engine::Kind::Rect: {
+      const auto& r = static_cast<const engine::Rect&>(v.obj);
+      f.color(r.fill), f.num(r.cornerRadius), f.num(r.strokeWidth);
+      if (r.stroke) f.color(*r.stroke);
+      break;
+    }
+    case engine::Kind::Text: {
+      const auto& t = static_cast<const engine::Text&>(v.obj);
+      f.text(t.text()), f.text(t.style().font), f.color(t.style().color);
+      f.num(t.style().size), f.num(t.style().wrapWidth);
+      f.num(static_cast<double>(t.style().align));
+      break;
+    }
+    case engine::Kind::Group:
+      break;
+  }
+  return f.h;
+}
+
+void addArea(std::vector<SDL_Rect>& areas, const SDL_Rect& added) {
+  if (added.w <= 0 || added.h <= 0) return;
+  // Areas may overlap: each is drawn whole on its own. Two join only when
+  // their joint box is no larger than the two apart, so that a chain of
+  // neighbours (lit numbers across a board) does not grow into one box
+  // over all that lies between them.
+  auto size = [](const SDL_Rect& a) { return static_cast<long long>(a.w) * a.h; };
+  SDL_Rect r = added;
+  for (std::size_t i = 0; i < areas.size();) {
+    if (overlaps(areas[i], r) && size(unite(areas[i], r)) <= size(areas[i]) + size(r)) {
+      r = unite(areas[i], r);
+      areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
+      i = 0;
+    } else {
+      ++i;
+    }
+  }
+  areas.push_back(r);
+  if (areas.size() <= ChangedAreas::kMaxAreas) return;
+  // Too many: join the two whose joint box adds the least, so that areas
+  // far apart (a ball in the tube, a number on the board) stay apart.
+  std::size_t bi = 0, bj = 1;
+  long long best = -1;
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    for (std::size_t j = i + 1; j < areas.size(); ++j) {
+      const long long added = size(unite(areas[i], areas[j])) - size(areas[i]) - size(areas[j]);
+      if (best < 0 || added < best) best = added, bi = i, bj = j;
+    }
+  }
+  const SDL_Rect joined = unite(areas[bi], areas[bj]);
+  areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bj));
+  areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bi));
+  addArea(areas, joined);
+}
+
+void ChangedAreas::begin() {
+  std::swap(now_, last_);
+  now_.clear();
+}
+
+std::vector<SDL_Rect> ChangedAreas::changed() const {
+  std::vector<SDL_Rect> areas;
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> before;
+  for (std::size_t i = last_.size(); i-- > 0;) before[last_[i].key].push_back(i);
+  std::vector<bool> kept(last_.size(), false);
+  std::size_t previous = 0;
+  bool first = true;
+  for (const Item& item : now_) {
+    auto it = before.find(item.key);
+    if (it == before.end() || it->second.empty()) {
+      addArea(areas, item.box);
+      continue;
+    }
+    const std::size_t at = it->second.back();
+    it->second.pop_back();
+    kept[at] = true;
+    if (!first && at < previous) {
+      addArea(areas, item.box);
+      continue;
+    }
+    previous = at, first = false;
+  }
+  for (std::size_t i = 0; i < last_.size(); ++i) {
+    if (!kept[i]) addArea(areas, last_[i].box);
+  }
+  return areas;
+}
+
+}  // namespace backend::sdl

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/display.h"
+
+namespace backend::sdl {
+
+// How an object looks and where, folded into one number: two frames whose
+// objects have the same keys in the same order look the same.
+std::uint64_t lookKey(const engine::Visit& v);
+
+// Adds a pixel area to a short list, joining it with those it overlaps
+// much; past kMaxAreas the two nearest are joined, so a frame is drawn in a
+// few areas. The areas may overlap.
+void addArea(std::vector<SDL_Rect>& areas, const SDL_Rect& r);
+
+// The objects of the last frame drawn and of this one, each with where it
+// may paint, and where the two differ.
+class ChangedAreas {
+ public:
+  static constexpr std::size_t kMaxAreas = 32;
+
+  // This frame's objects start; the last frame's are kept to compare with.
+  void begin();
+  void add(std::uint64_t key, const SDL_Rect& box) { now_.push_back({key, box}); }
+  // Where this frame differs from the last: objects that came, went or
+  // changed, at their old and new places. One drawn in another order among
+  // the others (a card brought to the front) changes only where it paints.
+  std::vector<SDL_Rect> changed() const;
+
+ private:
+  struct Item {
+    std::uint64_t key;
+    SDL_Rect box;
+  };
+  std::vector<Item> now_, last_;
+};
+
+}  // namespace backend::sdl
