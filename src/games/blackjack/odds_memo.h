@@ -60,38 +60,3 @@ class Memo {
 };
 
 }  // namespace games::blackjack
-
-namespace games::blackjack {
-
-// A memo of bounded size: each key has one slot, and a newer key takes it
-// over. What it forgets is worked out again, so it trades time for memory
-// (a split round would otherwise keep hundreds of megabytes).
-template <typename V>
-class Cache {
- public:
-  explicit Cache(int bits) : slots_(std::size_t{1} << bits), shift_(64 - bits) {}
-
-  const V* find(std::uint64_t key) const {
-    const Slot& s = slots_[index(key)];
-    return s.key == key ? &s.value : nullptr;
-  }
-  const V& add(std::uint64_t key, const V& value) {
-    Slot& s = slots_[index(key)];
-    s = {key, value};
-    return s.value;
-  }
-
- private:
-  struct Slot {
-    std::uint64_t key = ~std::uint64_t{0};
-    V value{};
-  };
-  std::size_t index(std::uint64_t key) const {
-    return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
-  }
-
-  std::vector<Slot> slots_;
-  int shift_;
-};
-
-}  // namespace games::blackjack
