@@ -9,6 +9,7 @@
 #include <SDL_image.h>
 #include <pango/pangocairo.h>
 #include <sndfile.h>
+#include <webp/encode.h>
 
 #include <algorithm>
 #include <atomic>
@@ -22,6 +23,7 @@
 #include <memory>
 #include <mutex>
 #include <set>
+#include <span>
 #include <stdexcept>
 #include <thread>
 
@@ -88,10 +90,25 @@ void claim(const std::string& path) {
                              tCurrentGenerator + ")");
 }
 
+std::set<fs::path> gWritten;  // under gProducedMutex
+
 fs::path prepare(const std::string& name) {
   fs::path out = gOutDir / name;
   fs::create_directories(out.parent_path());
+  std::lock_guard lock(gProducedMutex);
+  gWritten.insert(out);
   return out;
+}
+
+// Files an earlier build wrote that this one no longer does (a variant or a
+// format it left out): the app would still find and show them.
+void removeStale() {
+  std::vector<fs::path> stale;
+  for (const auto& e : fs::recursive_directory_iterator(gOutDir)) {
+    if (e.is_regular_file() && !gWritten.count(e.path()) && e.path().filename() != "manifest.txt")
+      stale.push_back(e.path());
+  }
+  for (const auto& f : stale) fs::remove(f);
 }
 
 std::string variantName(const std::string& path, double scale) {
@@ -126,6 +143,52 @@ void writeJpeg(cairo_surface_t* surface, const fs::path& out) {
   std::lock_guard lock(gJpegMutex);
   if (IMG_SaveJPG(rgb.get(), out.string().c_str(), 90) != 0)
     throw std::runtime_error("cannot write " + out.string() + ": " + IMG_GetError());
+}
+
+// Lossless WebP of the colours cairo's PNG writer would store: un-premultiplied
+// with its rounding, and the colour under a clear pixel kept as it is (zero),
+// so the app's pictures decode to exactly the pixels the PNG gave.
+void writeWebp(cairo_surface_t* surface, const fs::path& out) {
+  cairo_surface_flush(surface);
+  const int w = cairo_image_surface_get_width(surface);
+  const int h = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(data + static_cast<size_t>(y) * stride);
+    uint8_t* d = rgba.data() + static_cast<size_t>(y) * w * 4;
+    for (int x = 0; x < w; ++x, d += 4) {
+      const uint32_t px = row[x], a = px >> 24;
+      if (a == 0) continue;
+      d[0] = static_cast<uint8_t>((((px >> 16) & 0xFF) * 255 + a / 2) / a);
+      d[1] = static_cast<uint8_t>((((px >> 8) & 0xFF) * 255 + a / 2) / a);
+      d[2] = static_cast<uint8_t>(((px & 0xFF) * 255 + a / 2) / a);
+      d[3] = static_cast<uint8_t>(a);
+    }
+  }
+  WebPConfig config;
+  WebPPicture pic;
+  if (!WebPConfigInit(&config) || !WebPConfigLosslessPreset(&config, 6) || !WebPPictureInit(&pic))
+    throw std::runtime_error("WebP: library version mismatch");
+  config.exact = 1;
+  pic.use_argb = 1;
+  pic.width = w;
+  pic.height = h;
+  WebPMemoryWriter writer;
+  WebPMemoryWriterInit(&writer);
+  pic.writer = WebPMemoryWrite;
+  pic.custom_ptr = &writer;
+  const bool ok = WebPPictureImportRGBA(&pic, rgba.data(), w * 4) && WebPEncode(&config, &pic);
+  const int error = pic.error_code;
+  WebPPictureFree(&pic);
+  std::unique_ptr<uint8_t, void (*)(void*)> bytes(writer.mem, WebPFree);
+  if (!ok)
+    throw std::runtime_error("cannot encode " + out.string() + ": WebP error " +
+                             std::to_string(error));
+  std::ofstream file(out, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(writer.mem), static_cast<std::streamsize>(writer.size));
+  if (!file.flush()) throw std::runtime_error("cannot write " + out.string());
 }
 
 int sfFormatFor(const std::string& ext) {
@@ -201,7 +264,12 @@ void picture(const std::string& path, double w, double h, const Draw& draw) {
     throw std::runtime_error("\"" + path + "\": pictures are .png or .jpg");
   if (!(w > 0 && h > 0)) throw std::runtime_error("\"" + path + "\": empty size");
   claim(path);
-  for (double scale : kScales) {
+  // The page's own pictures are read by the browser by name, as PNG.
+  const bool page = path.rfind("web/", 0) == 0;
+  const bool webp = ext == ".png" && !page;
+  const std::string stored = webp ? fs::path(path).replace_extension(".webp").string() : path;
+  for (double scale :
+       page ? std::span<const double>(kPageScales) : std::span<const double>(kScales)) {
     const int pw = static_cast<int>(std::ceil(w * scale));
     const int ph = static_cast<int>(std::ceil(h * scale));
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
@@ -212,9 +280,11 @@ void picture(const std::string& path, double w, double h, const Draw& draw) {
     if (cairo_status(cr.get()) != CAIRO_STATUS_SUCCESS)
       throw std::runtime_error(
           "\"" + path + "\": drawing failed: " + cairo_status_to_string(cairo_status(cr.get())));
-    const fs::path out = prepare(variantName(path, scale));
+    const fs::path out = prepare(variantName(stored, scale));
     if (ext == ".jpg") {
       writeJpeg(surface.get(), out);
+    } else if (webp) {
+      writeWebp(surface.get(), out);
     } else {
       const cairo_status_t st = cairo_surface_write_to_png(surface.get(), out.string().c_str());
       if (st != CAIRO_STATUS_SUCCESS)
@@ -318,6 +388,7 @@ int main(int argc, char** argv) {
   for (const auto& [name, by] : gProduced) names.push_back(name);
   if (only.empty()) {
     try {
+      removeStale();
       writeManifest(names);
     } catch (const std::exception& e) {
       std::cerr << "assetgen: " << e.what() << '\n';

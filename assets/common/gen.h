@@ -18,8 +18,11 @@
 namespace assets {
 
 // Draws in content units: the callback sees a w x h canvas whatever the
-// scale; picture() writes "name.png", "name@2x.png" and "name@4x.png"
-// ("name.jpg" and its variants are real JPEG files).
+// scale; picture() writes "name.png" as "name.webp" and "name@2x.webp"
+// (lossless: the same pixels the PNG would hold, a third of its size;
+// the app still names it "name.png"). "name.jpg" and its "@2x" are real JPEG
+// files. The page's own pictures (under "web/", which the browser and the
+// home-screen installer read by name) stay PNG, with a "@4x" too.
 using Draw = std::function<void(cairo_t* cr, double w, double h)>;
 void picture(const std::string& path, double w, double h, const Draw& draw);
 
@@ -28,8 +31,11 @@ void picture(const std::string& path, double w, double h, const Draw& draw);
 constexpr int kSampleRate = 44100;
 void sound(const std::string& path, const std::vector<float>& samples);
 
-// The scales every picture is rendered at; "@2x" and "@4x" name the larger.
-constexpr double kScales[] = {1.0, 2.0, 4.0};
+// The scales every picture is rendered at; "@2x" names the larger. No phone
+// or tablet reaches the app's "@4x" scale (3: a 2160-pixel-wide content
+// area); a 4K desktop in full screen does, and draws "@2x" enlarged there.
+constexpr double kScales[] = {1.0, 2.0};
+constexpr double kPageScales[] = {1.0, 2.0, 4.0};
 
 struct Registration {
   Registration(const char* name, void (*fn)());

@@ -15,17 +15,35 @@ std::string Resources::variantFor(const std::string& name, double scale) {
 
 bool Resources::exists(const std::string& name) const {
   std::error_code ec;
-  return std::filesystem::is_regular_file(root_ / name, ec);
+  for (const auto& file : candidatesFor(name, 1)) {
+    if (std::filesystem::is_regular_file(root_ / file, ec)) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> Resources::candidatesFor(const std::string& name, double scale) {
+  std::vector<std::string> names;
+  for (double s : {scale, 2.0, 1.0}) {
+    if (s > scale) continue;
+    std::string n = variantFor(name, s);
+    if (names.empty() || n != names.back()) names.push_back(std::move(n));
+  }
+  const bool picture = name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
+  if (!picture || name.front() == '/') return names;
+  std::vector<std::string> stored;
+  for (auto& n : names) {
+    stored.push_back(n.substr(0, n.size() - 4) + ".webp");
+    stored.push_back(std::move(n));
+  }
+  return stored;
 }
 
 std::string Resources::resolve(const std::string& name) const {
   if (name.empty()) return {};
   std::error_code ec;
-  const std::string variant = variantFor(name, scale_);
-  if (variant != name && std::filesystem::is_regular_file(root_ / variant, ec)) {
-    return (root_ / variant).string();
+  for (const auto& file : candidatesFor(name, scale_)) {
+    if (std::filesystem::is_regular_file(root_ / file, ec)) return (root_ / file).string();
   }
-  if (std::filesystem::is_regular_file(root_ / name, ec)) return (root_ / name).string();
   std::lock_guard lock(mutex_);
   if (missing_.insert(name).second) std::cerr << "missing resource: " << name << "\n";
   return {};

@@ -6,11 +6,14 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 // Maps the resource names the screens use to files, choosing the "@2x" or
-// "@4x" variant of a picture by content scale.
+// "@4x" variant of a picture by content scale. A picture named "a/b.png" may
+// be stored as "a/b.webp" (lossless, a third of the size); the name stays the
+// one the screens use.
 class Resources {
  public:
   explicit Resources(std::filesystem::path root = {}) : root_(std::move(root)) {}
@@ -24,6 +27,10 @@ class Resources {
   bool exists(const std::string& name) const;
   // Picks the variant name for a scale: "a/b.png" -> "a/b@2x.png" from 1.5, "@4x" from 3.
   static std::string variantFor(const std::string& name, double scale);
+  // The files that may hold a name at a scale, best first: its variant, the
+  // next smaller ones (a build may leave out "@4x"), then the plain name; a
+  // relative ".png" as its ".webp" before itself.
+  static std::vector<std::string> candidatesFor(const std::string& name, double scale);
   // Names that were asked for and not found (the placeholder list).
   std::set<std::string> missing() const;
   // A file was replaced on disk (a downloaded picture): whatever was read

@@ -22,6 +22,12 @@ answers=$(printf 'advance 1700\nscene\nquit\n' |
   "$casino" --automation --data-dir "$tmp/data" 2>"$tmp/stderr") || fail "the program failed: $(cat "$tmp/stderr")"
 grep -q '"scene":"homescreen"' <<<"$answers" || fail "no home screen: $answers"
 if grep 'missing resource' "$tmp/stderr"; then fail "resources missing from the package"; fi
+# And every file the asset generator made is in the package, not only the
+# home screen's.
+res=$tmp/root/usr/share/games/casino
+while read -r name; do
+  [[ -z $name || -f $res/$name ]] || fail "the package lacks $name"
+done <"$res/manifest.txt"
 
 # Every option the program knows is in its manual page.
 man=$(zcat "$tmp/root/usr/share/man/man6/casino.6.gz" | sed 's/\\-/-/g')

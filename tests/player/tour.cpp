@@ -264,8 +264,12 @@ class Tour {
     const fs::path res = resDir_.empty() ? fs::path(CASINO_RES_DIR) : fs::path(resDir_);
     const fs::path docs = work_ / "data" / "Documents";
     fs::create_directories(docs);
-    fs::copy_file(res / "home" / "gameicon3.png", docs / "banner.png",
-                  fs::copy_options::overwrite_existing);
+    // The build stores its pictures as WebP; the picture reader goes by the
+    // content, not the name.
+    const fs::path icon = fs::exists(res / "home" / "gameicon3.webp")
+                              ? res / "home" / "gameicon3.webp"
+                              : res / "home" / "gameicon3.png";
+    fs::copy_file(icon, docs / "banner.png", fs::copy_options::overwrite_existing);
     send("set bannerAvailable 1");
   }
 

@@ -13,7 +13,7 @@ const {Casino, native, SITE} = require('./harness.js');
 // A featured-app server on another origin: the record, its two pictures and
 // a picture too large to take.
 function featuredServer() {
-  const png = fs.readFileSync(path.join(SITE, 'res/home/gameicon3.png'));
+  const png = fs.readFileSync(path.join(SITE, 'res/web/app_icon.png'));
   const server = http.createServer((req, res) => {
     const base = `http://127.0.0.1:${server.address().port}/`;
     const cors = {'Access-Control-Allow-Origin': '*'};

@@ -2,7 +2,11 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <iostream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace backend::sdl {
 
@@ -81,7 +85,72 @@ void classifyCells(const SDL_Surface& argb, Picture& p) {
   }
 }
 
+// The picture's file as 32-bit ARGB, which every use here starts from.
+SurfacePtr readArgb(const std::string& path) {
+  SurfacePtr loaded(IMG_Load(path.c_str()));
+  return SurfacePtr(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0)
+                           : nullptr);
+}
+
+// The pixels a picture file holds per content unit: 2 for "a@2x.png".
+double variantScale(const std::string& path) {
+  const auto dot = path.rfind('.');
+  if (dot == std::string::npos || dot < 3 || path[dot - 1] != 'x' || path[dot - 3] != '@') return 1;
+  const char n = path[dot - 2];
+  return n == '2' ? 2 : n == '4' ? 4 : 1;
+}
+
+// Freed pictures are large blocks in the middle of the heap; without this the
+// memory of a screen that was left stays with the process.
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+void collectNames(const engine::DisplayObject& o, std::unordered_set<std::string>& names) {
+  switch (o.kind()) {
+    case engine::Kind::Image:
+      names.insert(static_cast<const engine::Image&>(o).path);
+      break;
+    case engine::Kind::Sprite:
+      for (const auto& f : static_cast<const engine::Sprite&>(o).frames) names.insert(f);
+      break;
+    case engine::Kind::Group:
+      for (const auto& c : static_cast<const engine::Group&>(o).children()) collectNames(*c, names);
+      break;
+    default:
+      break;
+  }
+}
+
+// The stage's layers and the screens in them: what changes when a screen is
+// left or an overlay opens or closes.
+void screensOf(const engine::DisplayObject& root, std::vector<const engine::DisplayObject*>& out) {
+  out.clear();
+  if (root.kind() != engine::Kind::Group) return;
+  for (const auto& layer : static_cast<const engine::Group&>(root).children()) {
+    out.push_back(layer.get());
+    if (layer->kind() != engine::Kind::Group) continue;
+    for (const auto& view : static_cast<const engine::Group&>(*layer).children())
+      out.push_back(view.get());
+  }
+}
+
 }  // namespace
+
+const SDL_Surface* TurnPixels::get() const {
+  if (tried_ || path_.empty()) return pixels_.get();
+  tried_ = true;
+  SurfacePtr argb = readArgb(path_);
+  if (!argb || argb->w * argb->h > ImageCache::kKeptPixels) return nullptr;
+  premultiply(*argb);
+  const std::size_t bytes = static_cast<std::size_t>(argb->w) * argb->h * 4;
+  pixels_.reset(argb.release(), SDL_FreeSurface);
+  if (entryBytes_) *entryBytes_ += bytes;
+  if (cacheBytes_) *cacheBytes_ += bytes;
+  return pixels_.get();
+}
 
 ImageCache::ImageCache(SDL_Renderer* renderer, const engine::Resources& resources,
                        std::size_t byteBudget)
@@ -91,6 +160,37 @@ ImageCache::ImageCache(SDL_Renderer* renderer, const engine::Resources& resource
       nativeFormat_(nativeFormatOf(renderer)),
       software_(isSoftware(renderer)),
       version_(resources.version()) {}
+
+void ImageCache::beginFrame(const engine::DisplayObject& root) {
+  beginFrame();
+  std::vector<const engine::DisplayObject*> now;
+  screensOf(root, now);
+  if (now == screens_) return;
+  const bool first = screens_.empty();
+  screens_ = std::move(now);
+  if (!first) keepOnly(root);
+}
+
+void ImageCache::keepOnly(const engine::DisplayObject& root) {
+  std::unordered_set<std::string> names;
+  collectNames(root, names);
+  std::unordered_set<std::string> kept;
+  for (const auto& n : names) {
+    if (auto it = paths_.find(n); it != paths_.end()) kept.insert(it->second);
+  }
+  bool freed = false;
+  for (auto it = order_.begin(); it != order_.end();) {
+    if (kept.count(it->path) || it->lastFrame == frame_) {
+      ++it;
+      continue;
+    }
+    bytes_ -= it->bytes;
+    textures_.erase(it->path);
+    it = order_.erase(it);
+    freed = true;
+  }
+  if (freed) returnFreedMemory();
+}
 
 void ImageCache::beginFrame() {
   ++frame_;
@@ -147,19 +247,31 @@ TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface& pixels, bool blend) 
   return texture;
 }
 
+// Below 1, the share of its pixels a picture shows at the content scale in
+// use. Only the build's own pictures, whose pixels per content unit their
+// names say; a downloaded one is shown at whatever size it came.
+double ImageCache::shrinkFor(const std::string& path) const {
+  const std::string root = resources_.root().string();
+  if (root.empty() || path.compare(0, root.size(), root) != 0) return 1;
+  return std::min(1.0, resources_.contentScale() / variantScale(path));
+}
+
 const Picture* ImageCache::load(const std::string& path) {
   if (unreadable_.count(path)) return nullptr;
   // Pictures come as 24-bit RGB or as RGBA in byte order, which match none of
   // the renderers' fast copies; one conversion here saves it on every frame.
-  SurfacePtr loaded(IMG_Load(path.c_str()));
-  SurfacePtr pixels(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0)
-                           : nullptr);
-  const bool solid = pixels && opaque(*pixels);
-  std::shared_ptr<SDL_Surface> kept;
-  if (software_ && pixels && pixels->w * pixels->h <= kKeptPixels) {
-    kept.reset(SDL_DuplicateSurface(pixels.get()), SDL_FreeSurface);
-    if (kept) premultiply(*kept);
+  SurfacePtr pixels = readArgb(path);
+  if (const double f = shrinkFor(path); pixels && f < 0.999) {
+    // SDL's own linear stretch: a copy of the shrunk picture at its size shows
+    // what a scaled copy of the whole one showed, for a quarter of the memory.
+    // Whole pixels as the renderer cuts a copy's size.
+    const int w = std::max(1, static_cast<int>(static_cast<float>(pixels->w * f) + 1e-4f));
+    const int h = std::max(1, static_cast<int>(static_cast<float>(pixels->h * f) + 1e-4f));
+    SurfacePtr small(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (small && SDL_SoftStretchLinear(pixels.get(), nullptr, small.get(), nullptr) == 0)
+      pixels = std::move(small);
   }
+  const bool solid = pixels && opaque(*pixels);
   if (solid && nativeFormat_ != SDL_PIXELFORMAT_ARGB8888) {
     if (SurfacePtr native{SDL_ConvertSurfaceFormat(pixels.get(), nativeFormat_, 0)})
       pixels = std::move(native);
@@ -170,27 +282,31 @@ const Picture* ImageCache::load(const std::string& path) {
     unreadable_.insert(path);
     return nullptr;
   }
-  const std::size_t bytes = static_cast<std::size_t>(pixels->w) * pixels->h * 4 * (kept ? 2 : 1);
-  Picture picture;
-  picture.pixels = std::move(kept);
-  picture.texture = texture.get();
+  const std::size_t bytes = static_cast<std::size_t>(pixels->w) * pixels->h * 4;
+  order_.push_front(Entry{path, std::move(texture), Picture{}, bytes, frame_});
+  Entry& entry = order_.front();
+  Picture& picture = entry.picture;
+  if (software_) picture.pixels = TurnPixels(path, &entry.bytes, &bytes_);
+  picture.texture = entry.texture.get();
   picture.w = pixels->w, picture.h = pixels->h;
   picture.opaque = solid;
   classifyCells(*pixels, picture);
-  order_.push_front(Entry{path, std::move(texture), std::move(picture), bytes, frame_});
   textures_.emplace(path, order_.begin());
   bytes_ += bytes;
-  const Picture* result = &order_.front().picture;
+  pixels.reset();
   evict();
-  return result;
+  return &picture;
 }
 
 void ImageCache::evict() {
+  bool freed = false;
   while (bytes_ > budget_ && !order_.empty() && order_.back().lastFrame != frame_) {
     bytes_ -= order_.back().bytes;
     textures_.erase(order_.back().path);
     order_.pop_back();
+    freed = true;
   }
+  if (freed) returnFreedMemory();
 }
 
 }  // namespace backend::sdl

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backend/sdl/sdl_handles.h"
+#include "engine/display.h"
 #include "engine/resources.h"
 
 namespace backend::sdl {
@@ -17,6 +18,28 @@ namespace backend::sdl {
 // A static texture of these pixels in their own format where the renderer
 // takes it; blending only when asked, since opaque copies are much faster.
 TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface& pixels, bool blend);
+
+// A picture's ARGB pixels, premultiplied, read from its file the first time a
+// turned copy asks (most pictures are never drawn turned, and a second copy
+// of every picture doubled the memory). Tested like a pointer: false when the
+// picture is too large to keep or cannot be read.
+class TurnPixels {
+ public:
+  TurnPixels() = default;
+  TurnPixels(std::string path, std::size_t* entryBytes, std::size_t* cacheBytes)
+      : path_(std::move(path)), entryBytes_(entryBytes), cacheBytes_(cacheBytes) {}
+  explicit operator bool() const { return get() != nullptr; }
+  const SDL_Surface& operator*() const { return *get(); }
+  const SDL_Surface* operator->() const { return get(); }
+  const SDL_Surface* get() const;
+
+ private:
+  std::string path_;  // empty: never kept
+  std::size_t* entryBytes_ = nullptr;
+  std::size_t* cacheBytes_ = nullptr;
+  mutable std::shared_ptr<SDL_Surface> pixels_;
+  mutable bool tried_ = false;
+};
 
 // A loaded picture. Large pictures with transparency also know, for each
 // cell of kCell pixels, whether it is empty, opaque or mixed, so that an
@@ -32,15 +55,19 @@ struct Picture {
   std::vector<std::uint8_t> cells;  // row by row; empty when not worth it
   // For a software renderer: the picture's ARGB pixels, premultiplied,
   // which a turned copy samples directly.
-  std::shared_ptr<SDL_Surface> pixels;
+  TurnPixels pixels;
 };
 
 // Picture textures of one renderer, keyed by the file they were loaded from.
-// Past the byte budget the least recently drawn are dropped, never one drawn
-// in the current frame.
+// A screen's pictures are let go when it is left: when the screens or overlays
+// on the stage change, every picture that no object on the stage names goes
+// (it comes back from disk when shown again). Past the byte budget the least
+// recently drawn are dropped, never one drawn in the current frame. Below one
+// pixel per picture pixel, a picture is decoded shrunk to the size it is shown
+// at, with the same filter a scaled copy uses.
 class ImageCache {
  public:
-  static constexpr std::size_t kDefaultBudget = std::size_t{256} << 20;
+  static constexpr std::size_t kDefaultBudget = std::size_t{64} << 20;
 
   ImageCache(SDL_Renderer* renderer, const engine::Resources& resources,
              std::size_t byteBudget = kDefaultBudget);
@@ -53,7 +80,10 @@ class ImageCache {
     return p ? p->texture : nullptr;
   }
   const Picture* picture(const std::string& name);
-  // Starts a frame; a file replaced on disk since the last one empties the cache.
+  // Starts a frame of the tree under root; a file replaced on disk since the
+  // last one empties the cache, other screens on the stage let go of the
+  // pictures the stage no longer names.
+  void beginFrame(const engine::DisplayObject& root);
   void beginFrame();
   void clear();
   std::size_t size() const { return textures_.size(); }
@@ -70,6 +100,8 @@ class ImageCache {
   const std::string* resolved(const std::string& name);
   const Picture* load(const std::string& path);
   void evict();
+  void keepOnly(const engine::DisplayObject& root);
+  double shrinkFor(const std::string& path) const;
 
   SDL_Renderer* renderer_;
   const engine::Resources& resources_;
@@ -80,6 +112,7 @@ class ImageCache {
   std::uint64_t frame_ = 1;
   double scale_ = 0;           // content scale the resolved names were found at
   std::uint64_t version_ = 0;  // of the resources, when last read
+  std::vector<const engine::DisplayObject*> screens_;  // the stage's layers and screens
   std::unordered_map<std::string, std::string> paths_;
   std::list<Entry> order_;  // most recently drawn first
   std::unordered_map<std::string, std::list<Entry>::iterator> textures_;

@@ -49,8 +49,9 @@ void Painter::clearCaches() {
   texts_.clear();
 }
 
-void Painter::beginDrawing() {
-  images_.beginFrame();
+// root: the stage, whose screens decide which pictures stay loaded.
+void Painter::beginDrawing(const engine::DisplayObject& root) {
+  images_.beginFrame(root);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -87,7 +88,7 @@ void Painter::draw(const engine::DisplayObject& root, const engine::Affine& cont
   } else {
     SDL_GetRendererOutputSize(renderer_, &whole.w, &whole.h);
   }
-  beginDrawing();
+  beginDrawing(root);
   visits_.clear();
   engine::walkVisible(root, contentToPixels, visitor_);
   drawVisits(whole, nullptr);
@@ -129,7 +130,7 @@ double Painter::drawChanges(const engine::DisplayObject& root,
     whole_ = true;
     reach_.clear();
   }
-  beginDrawing();
+  beginDrawing(root);
   visits_.clear();
   boxes_.clear();
   areas_.begin();

@@ -55,7 +55,7 @@ class Painter {
   std::size_t cachedTexts() const { return texts_.size(); }
 
  private:
-  void beginDrawing();
+  void beginDrawing(const engine::DisplayObject& root);
   void drawVisits(const SDL_Rect& area, const std::vector<SDL_Rect>* boxes);
   SDL_Rect boxOf(const engine::Visit& v);
   double reachOf(const std::string& name);

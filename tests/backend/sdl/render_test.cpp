@@ -479,3 +479,70 @@ TEST_F(SdlRender, WhatLiesUnderAnOpaquePictureCoveringTheFrameIsNotDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture with detail in every pixel: stripes over a gradient, half see-through.
+void writePattern(const fs::path& file, int w, int h) {
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  ASSERT_TRUE(s);
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < w; ++x) {
+      const Uint32 a = y < h / 2 ? 0xFF : 0x80, r = (x * 255) / w, g = (x / 3) % 2 ? 0xFF : 0;
+      row[x] = a << 24 | r << 16 | g << 8 | ((y * 255) / h);
+    }
+  }
+  ASSERT_EQ(IMG_SavePNG(s.get(), file.c_str()), 0);
+}
+
+int largestDifference(const Picture& a, const Picture& b) {
+  int most = 0;
+  for (int y = 0; y < a.h(); ++y) {
+    for (int x = 0; x < a.w(); ++x) {
+      const Rgb p = a.at(x, y), q = b.at(x, y);
+      most = std::max({most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+    }
+  }
+  return most;
+}
+
+}  // namespace
+
+TEST_F(SdlRender, APictureDecodedAtASmallScaleLooksAsTheWholeOneScaledDown) {
+  writePattern(dir_ / "res/pattern.png", 300, 200);
+  engine::newImage(root_, "pattern.png", 300, 200, 160, 110);
+  const double scale = 0.57;
+  // Content scale 1: the whole picture, scaled when drawn.
+  const Picture whole = shoot(320, 220, false, scale);
+  if (getenv("KEEP_SHOTS")) fs::copy_file(dir_ / "out.png", dir_ / "whole.png");
+  res_.setContentScale(std::round(320 * scale) / 320);  // the scale the frame is drawn at
+  const Picture shrunk = shoot(320, 220, false, scale);
+  ASSERT_TRUE(whole.ok() && shrunk.ok());
+  ASSERT_EQ(whole.w(), shrunk.w());
+  EXPECT_EQ(largestDifference(whole, shrunk), 0);
+}
+
+TEST_F(SdlRender, AScreenLeftLetsGoOfItsPictures) {
+  SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_ARGB8888));
+  backend::sdl::RendererPtr r(SDL_CreateSoftwareRenderer(target.get()));
+  ASSERT_TRUE(r);
+  backend::sdl::Painter painter(r.get(), fonts_, res_);
+  auto layer = engine::newGroup(root_);
+  auto first = engine::newGroup(*layer);
+  engine::newImage(*first, "red.png", 10, 10, 10, 10);
+  engine::newImage(*first, "quad.png", 20, 20, 20, 20);
+  painter.draw(root_, {}, 1);
+  EXPECT_EQ(painter.images().size(), 2u);
+  // The next screen comes in beside it (a slide): both keep their pictures.
+  auto next = engine::newGroup(*layer);
+  engine::newImage(*next, "pic.png", 8, 8, 30, 30);
+  painter.draw(root_, {}, 1);
+  EXPECT_EQ(painter.images().size(), 3u);
+  // The first one goes; a hidden picture of the next one stays.
+  layer->remove(first.get());
+  engine::newImage(*next, "red.png", 10, 10, 10, 10)->visible = false;
+  painter.draw(root_, {}, 1);
+  EXPECT_EQ(painter.images().size(), 1u + 1u);
+  EXPECT_EQ(painter.images().bytes(), std::size_t{(8 * 8 + 10 * 10) * 4});
+}
