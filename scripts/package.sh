@@ -21,12 +21,12 @@ gzip -9n "$stage/usr/share/man/man6/casino.6" "$stage/usr/share/doc/casino/chang
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' $build/CMakeCache.txt)
 arch=$(dpkg --print-architecture)
 # The libraries the program links, as the packages (and versions) that
-# provide them on this system.
+# provide them on this system (it knows the staged tree by its DEBIAN folder).
+mkdir "$stage/DEBIAN"
 printf 'Source: casino\n\nPackage: casino\nArchitecture: any\n' >"$work/debian/control"
 shlibs=$(cd "$work" && dpkg-shlibdeps -O debian/casino/usr/games/casino | sed -n 's/^shlibs:Depends=//p')
 [[ -n $shlibs ]] || { echo "package: no library dependencies found" >&2; exit 1; }
 
-mkdir "$stage/DEBIAN"
 size=$(du -sk "$stage/usr" | cut -f1)
 sed -e "s|@VERSION@|$version|" -e "s|@ARCH@|$arch|" -e "s|@SIZE@|$size|" -e "s|@SHLIBS@|$shlibs|" \
   packaging/control.in >"$stage/DEBIAN/control"

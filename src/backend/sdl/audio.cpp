@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <mutex>
 
 namespace backend::sdl {
 
@@ -25,7 +26,7 @@ SdlAudio::SdlAudio(const engine::Resources& resources, bool silent) : resources_
 SdlAudio::~SdlAudio() {
   if (open_) {
     Mix_HaltChannel(-1);
-    sounds_.clear();  // chunks are freed while the device is still open
+    sounds_.clear();  // decodings finish and chunks are freed while the device is still open
     Mix_CloseAudio();
   }
   if (subsystem_) {
@@ -34,28 +35,45 @@ SdlAudio::~SdlAudio() {
   }
 }
 
+namespace {
+
+// Runs on its own thread: SDL_mixer decodes into the device's format. One at
+// a time: SDL picks its format converters on first use without a lock.
+std::mutex decoding;
+
+std::shared_ptr<Mix_Chunk> decode(const std::string& file) {
+  std::lock_guard lock(decoding);
+  // We close the file ourselves: SDL_mixer 2.6 leaks it when a file is
+  // too short to be a sound.
+  SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+  if (!rw) return nullptr;
+  std::shared_ptr<Mix_Chunk> chunk(Mix_LoadWAV_RW(rw, 0), Mix_FreeChunk);
+  SDL_RWclose(rw);
+  if (!chunk) std::cerr << "sound: cannot load " << file << ": " << Mix_GetError() << "\n";
+  return chunk;
+}
+
+}  // namespace
+
 int SdlAudio::load(const std::string& resourcePath) {
   if (auto it = handles_.find(resourcePath); it != handles_.end()) return it->second;
   const std::string file = resources_.resolve(resourcePath);
   if (file.empty()) return 0;
-  ChunkPtr chunk;
-  if (open_) {
-    // We close the file ourselves: SDL_mixer 2.6 leaks it when a file is
-    // too short to be a sound.
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (rw) {
-      chunk.reset(Mix_LoadWAV_RW(rw, 0));
-      SDL_RWclose(rw);
-    }
-    if (!chunk) {
-      std::cerr << "sound: cannot load " << file << ": " << Mix_GetError() << "\n";
-      return 0;
-    }
-  }
-  sounds_.push_back(Sound{resourcePath, std::move(chunk)});
+  Sound sound{resourcePath, {}, nullptr, !open_};
+  if (open_) sound.decoding = std::async(std::launch::async, decode, file).share();
+  sounds_.push_back(std::move(sound));
   const int handle = static_cast<int>(sounds_.size());
   handles_.emplace(resourcePath, handle);
   return handle;
+}
+
+Mix_Chunk* SdlAudio::chunkOf(Sound& s) {
+  if (!s.decoded) {
+    s.chunk = s.decoding.get();
+    s.decoding = {};
+    s.decoded = true;
+  }
+  return s.chunk.get();
 }
 
 int SdlAudio::freeChannel() {
@@ -74,7 +92,8 @@ int SdlAudio::play(int sound, int loops, int channel) {
     looping_[channel] = loops != 0;
     return channel;
   }
-  return Mix_PlayChannel(channel, sounds_[static_cast<std::size_t>(sound - 1)].chunk.get(), loops);
+  Mix_Chunk* chunk = chunkOf(sounds_[static_cast<std::size_t>(sound - 1)]);
+  return chunk ? Mix_PlayChannel(channel, chunk, loops) : -1;
 }
 
 void SdlAudio::setVolume(int channel, double volume) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,7 +24,9 @@ class SdlAudio final : public engine::Audio {
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
-  // 0 when the file is missing or cannot be decoded.
+  // 0 when the file is missing. The sound is decoded on a thread of its own,
+  // off the way to the first frame; its first play waits for it, and one that
+  // cannot be decoded is reported then and plays nothing.
   int load(const std::string& resourcePath) override;
   int play(int sound, int loops = 0, int channel = -1) override;
   int freeChannel() override;
@@ -40,8 +44,11 @@ class SdlAudio final : public engine::Audio {
  private:
   struct Sound {
     std::string path;
-    ChunkPtr chunk;  // null when silent
+    std::shared_future<std::shared_ptr<Mix_Chunk>> decoding;  // not valid when silent
+    std::shared_ptr<Mix_Chunk> chunk;                         // once decoded; null if it failed
+    bool decoded = false;
   };
+  Mix_Chunk* chunkOf(Sound& s);
   bool valid(int channel) const { return channel >= 0 && channel < kChannels; }
 
   const engine::Resources& resources_;

@@ -100,7 +100,8 @@ TEST_F(SdlAudioTest, DeviceModePlaysThroughTheMixer) {
   unsetenv("SDL_AUDIODRIVER");
   if (audio.silent()) GTEST_SKIP() << "no audio driver here";
   checkTracking(audio);
-  EXPECT_EQ(audio.load("sounds/broken.wav"), 0);
+  // A file that cannot be decoded is found out when played.
+  EXPECT_EQ(audio.play(audio.load("sounds/broken.wav")), -1);
   // A single play holds its channel while it sounds.
   const int ch = audio.play(audio.load("sounds/tone.wav"));
   EXPECT_TRUE(audio.playing(ch));
