@@ -21,6 +21,7 @@
 #include "backend/sdl/painter.h"
 #include "backend/sdl/sdl_handles.h"
 #include "engine/runtime.h"
+#include "raw_sdl.h"
 
 namespace bench {
 
@@ -128,6 +129,8 @@ class FrameTarget {
     benchmark::DoNotOptimize(surface_->pixels);
     return drawn;
   }
+  int width() const { return width_; }
+  int height() const { return height_; }
 
  private:
   AppRig& rig_;
@@ -140,21 +143,29 @@ class FrameTarget {
 
 // Times frames of one state of a screen: each moves the app on 17 ms and
 // draws what changed. Whenever `holds` says the next frame would leave the
-// state, `renew` brings it back, untimed.
+// state, `renew` brings it back, untimed. Reports the frames' p50 and p99
+// against raw SDL at the same size, and the share of the frame drawn.
 inline void timeFrames(benchmark::State& state, AppRig& rig, bool sideways,
                        const std::function<bool()>& holds, const std::function<void()>& renew) {
   FrameTarget target(rig, sideways);
+  target.draw();  // textures made before timing
+  std::vector<double> ms;
+  double drawn = 0;
   for (auto _ : state) {
     if (!holds()) {
       state.PauseTiming();
       renew();
       state.ResumeTiming();
     }
+    const double start = cpuMs();
     rig.rt.advance(17);
-    target.draw();
+    drawn += target.draw();
+    ms.push_back(cpuMs() - start);
   }
   state.counters["fps"] =
       benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["drawn"] = ms.empty() ? 0 : drawn / static_cast<double>(ms.size());
+  reportFrames(state, ms, target.width(), target.height());
 }
 
 }  // namespace bench

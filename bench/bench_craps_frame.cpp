@@ -16,7 +16,7 @@ namespace L = games::craps::layout;
 using games::craps::Bet;
 
 struct Table : bench::AppRig {
-  Table() : AppRig("bench_craps_frame") {
+  Table(int w, int h) : AppRig("bench_craps_frame", w, h) {
     rt.store().set("cs", 1000000.0, true);
     rt.setRandom(&dice);
     open("Craps.craps");
@@ -88,13 +88,16 @@ int chipsShown(const engine::DisplayObject& o) {
 }
 
 void BM_CrapsFrameDiceRolling(benchmark::State& state) {
-  Table t;
+  Table t(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   t.throwAgain();
   state.counters["chips"] = chipsShown(t.rt.stage.root());
   bench::timeFrames(
       state, t, true, [&] { return t.sliding(); }, [&] { t.throwAgain(); });
 }
-BENCHMARK(BM_CrapsFrameDiceRolling)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrapsFrameDiceRolling)
+    ->Args({640, 1140})
+    ->Args({720, 960})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

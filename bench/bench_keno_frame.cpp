@@ -10,7 +10,7 @@
 namespace {
 
 struct Table : bench::AppRig {
-  Table() : AppRig("bench_keno_frame", 640, 1136) {
+  Table(int w, int h) : AppRig("bench_keno_frame", w, h) {
     open("Keno.keno1");
     for (int n : {3, 14, 27, 35, 40, 52, 66, 71, 79, 80}) tap("plain" + std::to_string(n));
   }
@@ -26,7 +26,7 @@ struct Table : bench::AppRig {
 };
 
 void BM_KenoFrameMidDraw(benchmark::State& state) {
-  Table t;
+  Table t(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   t.startDraw();
   bench::timeFrames(
       state, t, true, [&] { return t.halfFull(); },
@@ -35,7 +35,7 @@ void BM_KenoFrameMidDraw(benchmark::State& state) {
         t.startDraw();
       });
 }
-BENCHMARK(BM_KenoFrameMidDraw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KenoFrameMidDraw)->Args({640, 1140})->Args({720, 960})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -6,17 +6,14 @@
 
 namespace {
 
-using bench::kH;
-using bench::kW;
-
 struct Machine : bench::AppRig {
-  Machine() : AppRig("bench_slot_frame") { open("Slot.game"); }
+  Machine(int w, int h) : AppRig("bench_slot_frame", w, h) { open("Slot.game"); }
   games::slot::SlotScreen& slot() { return screen<games::slot::SlotScreen>(); }
   // A new spin, let past its wind-up: every reel is running.
   void pressSpin() {
     while (slot().model().spinning()) rt.advance(17);
     rt.advance(1200);  // the count-up of a win runs out
-    rt.stage.tap({kW / 2.0 + 180, kH / 2.0 + 340});
+    tap("spin");
     spinStart = rt.loop.now();
     rt.advance(400);
   }
@@ -27,12 +24,15 @@ struct Machine : bench::AppRig {
 };
 
 void BM_SlotFrameReelsRunning(benchmark::State& state) {
-  Machine m;
+  Machine m(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   m.pressSpin();
   bench::timeFrames(
       state, m, false, [&] { return m.allRunning(); }, [&] { m.pressSpin(); });
 }
-BENCHMARK(BM_SlotFrameReelsRunning)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SlotFrameReelsRunning)
+    ->Args({640, 1140})
+    ->Args({720, 960})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,21 +8,24 @@
 namespace {
 
 struct Table : bench::AppRig {
-  Table() : AppRig("bench_videopoker_frame") { open("VideoPoker.gamedeal", 300); }
+  Table(int w, int h) : AppRig("bench_videopoker_frame", w, h) { open("VideoPoker.gamedeal", 300); }
   const games::poker::DealScreen& deal() { return screen<games::poker::DealScreen>(); }
   // A new hand staked, dealt and drawn with nothing held, 500 ms on: the
   // five cards are turning over.
   void drawHand() {
     // Every third hand puts up an advert, and a won hand waits on its
-    // offer: close the one, collect the other.
-    while (deal().machine().stage() != games::poker::Stage::Betting) {
+    // offer: close the one, collect the other, until a new hand is dealt.
+    using games::poker::Stage;
+    for (int i = 0; i < 200 && deal().machine().stage() != Stage::Holding; ++i) {
       closeAdverts();
       tap("no");
+      if (deal().machine().stage() == Stage::Betting) {
+        rt.store().set("cs", 5000.0, true);
+        tap("betbtn");
+        tap("dealbtn");
+      }
       rt.advance(100);
     }
-    rt.store().set("cs", 5000.0, true);
-    tap("betbtn");
-    tap("dealbtn");
     tap("drawbtn");
     drawn = rt.loop.now();
     rt.advance(500);
@@ -33,7 +36,7 @@ struct Table : bench::AppRig {
 };
 
 void BM_VideoPokerFrameCardsTurning(benchmark::State& state) {
-  Table t;
+  Table t(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   t.drawHand();
   bench::timeFrames(
       state, t, true, [&] { return t.turning(); },
@@ -42,7 +45,10 @@ void BM_VideoPokerFrameCardsTurning(benchmark::State& state) {
         t.drawHand();
       });
 }
-BENCHMARK(BM_VideoPokerFrameCardsTurning)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VideoPokerFrameCardsTurning)
+    ->Args({640, 1140})
+    ->Args({720, 960})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,7 +10,7 @@ const zlib = require('zlib');
 const TYPES = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
-  '.png': 'image/png', '.jpg': 'image/jpeg', '.mp3': 'audio/mpeg', '.ttf': 'font/ttf',
+  '.png': 'image/png', '.webp': 'image/webp', '.jpg': 'image/jpeg', '.mp3': 'audio/mpeg', '.ttf': 'font/ttf',
   '.txt': 'text/plain; charset=utf-8', '.json': 'application/json',
 };
 const COMPRESSED = new Set(['.html', '.js', '.wasm', '.webmanifest', '.ttf', '.txt', '.json']);

@@ -14,7 +14,7 @@ const {chromium} = require('playwright-core');
 const dist = path.resolve(process.argv[2] || '');
 const PREFIX = '/games/casino/';
 const TYPES = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-               '.webmanifest': 'application/manifest+json', '.png': 'image/png',
+               '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.webp': 'image/webp',
                '.jpg': 'image/jpeg', '.mp3': 'audio/mpeg', '.ttf': 'font/ttf', '.txt': 'text/plain'};
 
 function fail(why) {

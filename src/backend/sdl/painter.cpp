@@ -1,6 +1,7 @@
 #include "backend/sdl/painter.h"
 
 #include "backend/sdl/blit.h"
+#include "backend/sdl/blit_turned.h"
 
 #include <algorithm>
 #include <cmath>
@@ -350,16 +351,19 @@ bool Painter::drawCells(const engine::Visit& v, const Picture& p, SDL_Color c) {
   SDL_SetTextureAlphaMod(p.texture, c.a);
   const SDL_BlendMode solid = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
   constexpr int k = Picture::kCell;
-  // Only the rows of cells inside the clip.
-  const int firstRow = std::clamp((clip_.y - y0) / k, 0, p.rows);
-  const int lastRow = std::clamp((clip_.y + clip_.h - y0 + k - 1) / k, 0, p.rows);
+  // Only the cells inside the clip (a copy pixel for pixel needs no more).
+  auto cellAt = [k](int d) { return d >= 0 ? d / k : -((-d + k - 1) / k); };
+  const int firstRow = std::clamp(cellAt(clip_.y - y0), 0, p.rows);
+  const int lastRow = std::clamp(cellAt(clip_.y + clip_.h - y0 + k - 1), 0, p.rows);
+  const int firstCol = std::clamp(cellAt(clip_.x - x0), 0, p.cols);
+  const int lastCol = std::clamp(cellAt(clip_.x + clip_.w - x0 + k - 1), 0, p.cols);
   for (int row = firstRow; row < lastRow; ++row) {
     const std::uint8_t* cells = p.cells.data() + static_cast<size_t>(row) * p.cols;
     const int cy = row * k, ch = std::min(k, p.h - cy);
-    for (int col = 0; col < p.cols;) {
+    for (int col = firstCol; col < lastCol;) {
       const std::uint8_t kind = cells[col];
       int end = col + 1;
-      while (end < p.cols && cells[end] == kind) ++end;
+      while (end < lastCol && cells[end] == kind) ++end;
       if (kind != Picture::Empty) {
         const int cx = col * k, cw = std::min(end * k, p.w) - cx;
         const SDL_Rect src{cx, cy, cw, ch}, dst{x0 + cx, y0 + cy, cw, ch};
@@ -407,76 +411,15 @@ bool Painter::drawTurned(const SDL_Surface& src, const engine::Affine& m, const 
   SDL_RenderFlush(renderer_);
   const bool locked = SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) == 0;
   constexpr int kOne = 1 << 16;
-  const auto* sp = static_cast<const Uint8*>(src.pixels);
-  const std::ptrdiff_t pitch = src.pitch;
-  auto texel = [&](int x, int y) -> Uint32 {
-    if (x < 0 || y < 0 || x >= src.w || y >= src.h) return 0;
-    return reinterpret_cast<const Uint32*>(sp + static_cast<std::ptrdiff_t>(y) * pitch)[x];
-  };
-  // Weights of 0..256 per channel pair; the lanes of a pixel are split in
-  // two (a and g, r and b) so one multiply serves two channels.
-  auto lerp = [](Uint32 p, Uint32 q, Uint32 t) {
-    const Uint32 ag = ((p >> 8) & 0x00FF00FF) * (256 - t) + ((q >> 8) & 0x00FF00FF) * t;
-    const Uint32 rb = (p & 0x00FF00FF) * (256 - t) + (q & 0x00FF00FF) * t;
-    return (ag & 0xFF00FF00) | ((rb >> 8) & 0x00FF00FF);
-  };
-  const Uint32 mod = c.a + 1u;  // 1..256
-  const bool tinted = (c.r & c.g & c.b) != 0xFF;
-  // The usual window and picture formats take one multiply per two
-  // channels for the blend too. The samples are premultiplied, so no
-  // channel passes 255.
-  const bool paired = !tinted && f.Rshift == 16 && f.Gshift == 8 && f.Bshift == 0 &&
-                      (f.Amask == 0 || f.Ashift == 24);
-  const Uint32 keepAlpha = f.Amask ? 0xFF00FF00u : 0x0000FF00u;
-  // Samples whose four texels all lie inside the picture skip the bounds.
-  const auto innerW = static_cast<unsigned>(src.w - 1), innerH = static_cast<unsigned>(src.h - 1);
-  const auto du = static_cast<std::int64_t>(ua * kOne), dw = static_cast<std::int64_t>(vb * kOne);
+  TurnedRow run{&src, &f, nullptr, left, right, 0, 0, 0, 0, c.a + 1u, c};
+  run.du = static_cast<std::int64_t>(ua * kOne), run.dw = static_cast<std::int64_t>(vb * kOne);
   for (int y = top; y < bottom; ++y) {
     const double cy = y + 0.5, cx = anchor + 0.5;
-    auto u = static_cast<std::int64_t>((ua * cx + uc * cy + ut) * kOne) + du * (left - anchor);
-    auto w = static_cast<std::int64_t>((vb * cx + vd * cy + vt) * kOne) + dw * (left - anchor);
-    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) +
-                                          static_cast<std::ptrdiff_t>(y) * target_->pitch);
-    for (int x = left; x < right; ++x, u += du, w += dw) {
-      const int iu = static_cast<int>(u >> 16), iw = static_cast<int>(w >> 16);
-      if (iu < -1 || iw < -1 || iu >= src.w || iw >= src.h) continue;
-      Uint32 t00, t01, t10, t11;
-      if (static_cast<unsigned>(iu) < innerW && static_cast<unsigned>(iw) < innerH) {
-        const auto* r0 = reinterpret_cast<const Uint32*>(sp + iw * pitch) + iu;
-        const auto* r1 = reinterpret_cast<const Uint32*>(sp + (iw + 1) * pitch) + iu;
-        t00 = r0[0], t01 = r0[1], t10 = r1[0], t11 = r1[1];
-      } else {
-        t00 = texel(iu, iw), t01 = texel(iu + 1, iw);
-        t10 = texel(iu, iw + 1), t11 = texel(iu + 1, iw + 1);
-      }
-      if ((t00 | t01 | t10 | t11) == 0) continue;  // clear all round
-      const Uint32 fu = static_cast<Uint32>(u & 0xFFFF) >> 8,
-                   fw = static_cast<Uint32>(w & 0xFFFF) >> 8;
-      Uint32 p = lerp(lerp(t00, t01, fu), lerp(t10, t11, fu), fw);
-      if (mod != 256) {
-        p = ((((p >> 8) & 0x00FF00FF) * mod) & 0xFF00FF00) |
-            ((((p & 0x00FF00FF) * mod) >> 8) & 0x00FF00FF);
-      }
-      const Uint32 a = p >> 24;
-      if (a == 0) continue;
-      const Uint32 d = row[x], keep = 256 - a;
-      if (paired) {
-        const Uint32 ag = (((d >> 8) & 0x00FF00FF) * keep) & 0xFF00FF00;
-        const Uint32 rb = (((d & 0x00FF00FF) * keep) >> 8) & 0x00FF00FF;
-        row[x] = (((p & 0xFF00FF00) + ag) & keepAlpha) | ((p & 0x00FF00FF) + rb);
-        continue;
-      }
-      Uint32 r = (p >> 16) & 0xFF, g = (p >> 8) & 0xFF, b = p & 0xFF;
-      if (tinted) r = r * c.r / 255, g = g * c.g / 255, b = b * c.b / 255;
-      const Uint32 dr = (d & f.Rmask) >> f.Rshift, dg = (d & f.Gmask) >> f.Gshift,
-                   db = (d & f.Bmask) >> f.Bshift;
-      Uint32 out = std::min(255u, r + ((dr * keep) >> 8)) << f.Rshift |
-                   std::min(255u, g + ((dg * keep) >> 8)) << f.Gshift |
-                   std::min(255u, b + ((db * keep) >> 8)) << f.Bshift;
-      if (f.Amask)
-        out |= std::min(255u, a + ((((d & f.Amask) >> f.Ashift) * keep) >> 8)) << f.Ashift;
-      row[x] = out;
-    }
+    run.u = static_cast<std::int64_t>((ua * cx + uc * cy + ut) * kOne) + run.du * (left - anchor);
+    run.w = static_cast<std::int64_t>((vb * cx + vd * cy + vt) * kOne) + run.dw * (left - anchor);
+    run.row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target_->pixels) +
+                                        static_cast<std::ptrdiff_t>(y) * target_->pitch);
+    blendTurnedRow(run);
   }
   if (locked) SDL_UnlockSurface(target_);
   return true;

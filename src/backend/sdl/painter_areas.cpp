@@ -75,9 +75,14 @@ std::uint64_t lookKey(const engine::Visit& v) {
 
 void addArea(std::vector<SDL_Rect>& areas, const SDL_Rect& added) {
   if (added.w <= 0 || added.h <= 0) return;
+  // Areas may overlap: each is drawn whole on its own. Two join only when
+  // their joint box is no larger than the two apart, so that a chain of
+  // neighbours (lit numbers across a board) does not grow into one box
+  // over all that lies between them.
+  auto size = [](const SDL_Rect& a) { return static_cast<long long>(a.w) * a.h; };
   SDL_Rect r = added;
   for (std::size_t i = 0; i < areas.size();) {
-    if (overlaps(areas[i], r)) {
+    if (overlaps(areas[i], r) && size(unite(areas[i], r)) <= size(areas[i]) + size(r)) {
       r = unite(areas[i], r);
       areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
       i = 0;
@@ -86,13 +91,21 @@ void addArea(std::vector<SDL_Rect>& areas, const SDL_Rect& added) {
     }
   }
   areas.push_back(r);
-  while (areas.size() > ChangedAreas::kMaxAreas) {
-    const SDL_Rect last = areas.back();
-    areas.pop_back();
-    const SDL_Rect joined = unite(areas.back(), last);
-    areas.pop_back();
-    addArea(areas, joined);
+  if (areas.size() <= ChangedAreas::kMaxAreas) return;
+  // Too many: join the two whose joint box adds the least, so that areas
+  // far apart (a ball in the tube, a number on the board) stay apart.
+  std::size_t bi = 0, bj = 1;
+  long long best = -1;
+  for (std::size_t i = 0; i < areas.size(); ++i) {
+    for (std::size_t j = i + 1; j < areas.size(); ++j) {
+      const long long added = size(unite(areas[i], areas[j])) - size(areas[i]) - size(areas[j]);
+      if (best < 0 || added < best) best = added, bi = i, bj = j;
+    }
   }
+  const SDL_Rect joined = unite(areas[bi], areas[bj]);
+  areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bj));
+  areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bi));
+  addArea(areas, joined);
 }
 
 void ChangedAreas::begin() {

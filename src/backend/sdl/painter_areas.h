@@ -13,15 +13,16 @@ namespace backend::sdl {
 // objects have the same keys in the same order look the same.
 std::uint64_t lookKey(const engine::Visit& v);
 
-// Adds a pixel area to a short list, joining it with those it overlaps; past
-// kMaxAreas the last two are joined, so a frame is drawn in a few areas.
+// Adds a pixel area to a short list, joining it with those it overlaps
+// much; past kMaxAreas the two nearest are joined, so a frame is drawn in a
+// few areas. The areas may overlap.
 void addArea(std::vector<SDL_Rect>& areas, const SDL_Rect& r);
 
 // The objects of the last frame drawn and of this one, each with where it
 // may paint, and where the two differ.
 class ChangedAreas {
  public:
-  static constexpr std::size_t kMaxAreas = 8;
+  static constexpr std::size_t kMaxAreas = 32;
 
   // This frame's objects start; the last frame's are kept to compare with.
   void begin();

@@ -38,16 +38,22 @@ HoldAnalysis::HoldAnalysis(const PokerRules& rules, const Hand& dealt)
     --unseen_[valueOf(c)];
     inDeck_[suitOf(c)][valueOf(c)] = false;
   }
+  // Drawing five is as much work as the other 31 holds together: it goes
+  // in thirteen pieces.
+  for (int v = kLow; v <= kHigh; ++v) pieces_.push_back({0, v});
+  for (int set = 1; set < kHolds; ++set) pieces_.push_back({set, 0});
 }
 
 bool HoldAnalysis::step() {
   if (finished()) return true;
-  tallies_[next_] = valueHold(next_);
-  ++next_;
+  const Piece& piece = pieces_[next_++];
+  const Tally t = valueDraws(piece.set, piece.lowest);
+  tallies_[piece.set].pay += t.pay;
+  tallies_[piece.set].hits += t.hits;
   return finished();
 }
 
-HoldAnalysis::Tally HoldAnalysis::valueHold(int set) const {
+HoldAnalysis::Tally HoldAnalysis::valueDraws(int set, int lowest) const {
   const int wild = rules_.wildValue;
   Counts held{};
   int heldSuits = 0;  // the suits of the held cards that are not wild, one bit each
@@ -121,13 +127,15 @@ HoldAnalysis::Tally HoldAnalysis::valueHold(int set) const {
       return;
     }
     if (v > kHigh) return;
-    for (int n = std::min(left, unseen_[v]); n >= 0; --n) {
+    // The lowest value of a piece is drawn at least once.
+    const int least = v == lowest ? 1 : 0;
+    for (int n = std::min(left, unseen_[v]); n >= least; --n) {
       drawn[v] = n;
       self(self, v + 1, left - n, ways * choose(unseen_[v], n));
     }
     drawn[v] = 0;
   };
-  visit(visit, kLow, draw, 1);
+  visit(visit, lowest ? lowest : kLow, draw, 1);
   return t;
 }
 

@@ -28,7 +28,8 @@ void expectSameHolds(const poker::Hand& hand) {
   }
 }
 
-TEST(DeucesWildCoach, CountsEveryHoldAsTheTablesDoForRandomHandsAndDeuces) {
+// One test: the tables behind both checks take seconds to build.
+TEST(DeucesWildCoach, CountsEveryHoldAsTheTablesDoAndAdvisesTheirBest) {
   std::mt19937 gen(9);
   for (int n = 0; n < 60; ++n) {
     std::vector<int> deck(52);
@@ -44,9 +45,7 @@ TEST(DeucesWildCoach, CountsEveryHoldAsTheTablesDoForRandomHandsAndDeuces) {
     SCOPED_TRACE(testing::Message() << "hand " << n);
     expectSameHolds(hand);
   }
-}
 
-TEST(DeucesWildCoach, AdvisesTheBestHoldOfTheAnalysis) {
   struct Case {
     const char* hand;
     const char* advice;

@@ -35,7 +35,8 @@ void expectSameHolds(const poker::Hand& hand) {
   }
 }
 
-TEST(VideoPokerCoach, CountsEveryHoldAsTheTablesDoForRandomHands) {
+// One test: the tables behind both checks take seconds to build.
+TEST(VideoPokerCoach, CountsEveryHoldAsTheTablesDoAndAdvisesTheirBest) {
   std::mt19937 gen(30);
   for (int n = 0; n < 60; ++n) {
     std::vector<int> deck(52);
@@ -45,9 +46,7 @@ TEST(VideoPokerCoach, CountsEveryHoldAsTheTablesDoForRandomHands) {
     SCOPED_TRACE(testing::Message() << "hand " << n);
     expectSameHolds(hand);
   }
-}
 
-TEST(VideoPokerCoach, AdvisesTheBestHoldOfTheAnalysis) {
   struct Case {
     const char* hand;
     const char* advice;

@@ -1,0 +1,77 @@
+#include "backend/sdl/painter_areas.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using backend::sdl::addArea;
+using backend::sdl::ChangedAreas;
+
+bool covered(const std::vector<SDL_Rect>& areas, const SDL_Rect& r) {
+  for (const SDL_Rect& a : areas) {
+    if (r.x >= a.x && r.y >= a.y && r.x + r.w <= a.x + a.w && r.y + r.h <= a.y + a.h) return true;
+  }
+  return false;
+}
+
+long long pixels(const std::vector<SDL_Rect>& areas) {
+  long long n = 0;
+  for (const SDL_Rect& a : areas) n += static_cast<long long>(a.w) * a.h;
+  return n;
+}
+
+TEST(ChangedAreas, AreasJoinOnlyWhereThatDrawsNoMore) {
+  std::vector<SDL_Rect> areas;
+  addArea(areas, {10, 10, 50, 50});
+  addArea(areas, {12, 12, 50, 50});  // nearly the same place: one area
+  EXPECT_EQ(areas.size(), 1u);
+  addArea(areas, {500, 500, 20, 20});  // far away: an area of its own
+  EXPECT_EQ(areas.size(), 2u);
+  addArea(areas, {0, 0, 0, 9});  // empty: nothing
+  EXPECT_EQ(areas.size(), 2u);
+
+  // Lit numbers on a diagonal, each touching the next, stay small areas
+  // instead of one box over the whole board.
+  std::vector<SDL_Rect> diagonal;
+  for (int i = 0; i < 10; ++i) addArea(diagonal, {i * 50, i * 50, 60, 60});
+  EXPECT_LE(pixels(diagonal), 10 * 60 * 60);
+  for (int i = 0; i < 10; ++i) EXPECT_TRUE(covered(diagonal, {i * 50, i * 50, 60, 60}));
+}
+
+TEST(ChangedAreas, ManyChangesAreDrawnInAFewAreasThatCoverThemAll) {
+  std::vector<SDL_Rect> areas;
+  std::vector<SDL_Rect> added;
+  for (int i = 0; i < 100; ++i) {
+    added.push_back({(i * 137) % 1000, (i * 71) % 700, 30 + i % 20, 30});
+    addArea(areas, added.back());
+  }
+  EXPECT_LE(areas.size(), ChangedAreas::kMaxAreas);
+  for (const SDL_Rect& r : added) EXPECT_TRUE(covered(areas, r));
+}
+
+TEST(ChangedAreas, AFrameDiffersWhereObjectsCameWentChangedOrCameToTheFront) {
+  ChangedAreas c;
+  c.begin();
+  c.add(1, {0, 0, 10, 10});
+  c.add(2, {100, 0, 10, 10});
+  c.add(3, {200, 0, 10, 10});
+  EXPECT_EQ(c.changed().size(), 3u);  // the first frame: all came
+  c.begin();
+  c.add(1, {0, 0, 10, 10});
+  c.add(2, {100, 0, 10, 10});
+  c.add(3, {200, 0, 10, 10});
+  EXPECT_TRUE(c.changed().empty());
+  c.begin();
+  c.add(2, {100, 0, 10, 10});  // 1 went
+  c.add(3, {200, 0, 10, 10});
+  c.add(4, {300, 0, 10, 10});  // came
+  c.begin();
+  c.add(3, {200, 0, 10, 10});
+  c.add(2, {100, 0, 10, 10});
+  c.add(4, {300, 0, 10, 10});
+  const auto areas = c.changed();
+  ASSERT_EQ(areas.size(), 1u);  // only 2, now drawn over 3
+  EXPECT_EQ(areas[0].x, 100);
+}
+
+}  // namespace
