@@ -90,8 +90,18 @@ void App::start() {
   // is nothing before it to slide from.
   registerScenes();
   rt.scenes.gotoScene("splash");
-  // A store played in memory: the player is told once, at start.
+  // A store played in memory, or saved data that had to be set aside: the
+  // player is told once, at start.
   if (!rt.store().persistent()) rt.alerts.show(kUnsavedTitle, kUnsavedText, {"OK"});
+  if (!rt.store().startNotice().empty()) {
+    rt.alerts.show(kUnsavedTitle, rt.store().startNotice(), {"OK"});
+  }
+}
+
+void App::endSideways() {
+  sidewaysScreens = 0;
+  rt.sideways = false;
+  rt.alerts.setRotation(0);
 }
 
 void App::firstStartDefaults() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -31,6 +32,14 @@ class SaveStore {
   // Whether writes reach the device; false for a store played in memory
   // because its file or folder cannot be written.
   virtual bool persistent() const { return true; }
+
+  // Set when opening had to start a fresh store over saved data that could
+  // not be used: what the player is told once, on screen, at the start.
+  const std::string& startNotice() const { return startNotice_; }
+  void setStartNotice(std::string text) { startNotice_ = std::move(text); }
+
+ private:
+  std::string startNotice_;
 };
 
 // The callers' conversion to a number: a number as it is, a numeric text by

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <iostream>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
@@ -9,6 +11,8 @@
 #include <utility>
 
 #include "engine/save_store.h"
+#include "engine/store_notice.h"
+#include "engine/store_pages.h"
 
 namespace engine {
 
@@ -323,6 +327,63 @@ void bindText(sqlite3_stmt* s, int index, std::string_view text) {
   sqlite3_bind_text64(s, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
+// The player's words for what was wrong with the file.
+std::string plainReason(const Outcome& failure) {
+  switch (failure.code & 0xff) {
+    case SQLITE_NOTADB:
+      return "it is not a saved game";
+    case SQLITE_EMPTY:
+      return "it is empty";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "another program was using it";
+    default:
+      return "it is damaged";
+  }
+}
+
+// Every row of the store that can still be read from the file, which is
+// opened read-only and never changed. A damaged page costs only its own
+// rows: the table is walked from both ends and then read row by row.
+std::vector<std::pair<std::string, Value>> salvage(const fs::path& from) {
+  std::vector<std::pair<std::string, Value>> out;
+  sqlite3* raw = nullptr;
+  const std::string uri = "file:" + uriPath(from) + "?mode=ro";
+  const int rc =
+      sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  const DbPtr db(raw);
+  if (rc != SQLITE_OK) return out;
+  std::vector<sqlite3_int64> rowids;
+  for (const char* sql :
+       {"SELECT rowid FROM store ORDER BY rowid", "SELECT rowid FROM store ORDER BY rowid DESC",
+        "SELECT rowid FROM store INDEXED BY sqlite_autoindex_store_1"}) {
+    Outcome ignored;
+    const StmtPtr scan = prepare(db.get(), sql, ignored);
+    if (!scan) continue;
+    while (sqlite3_step(scan.get()) == SQLITE_ROW)
+      rowids.push_back(sqlite3_column_int64(scan.get(), 0));
+  }
+  std::sort(rowids.begin(), rowids.end());
+  rowids.erase(std::unique(rowids.begin(), rowids.end()), rowids.end());
+  Outcome ignored;
+  const StmtPtr row =
+      prepare(db.get(), "SELECT key, type, value FROM store WHERE rowid = ?1", ignored);
+  if (!row) return out;
+  for (const sqlite3_int64 id : rowids) {
+    const ResetOnExit reset(row.get());
+    sqlite3_bind_int64(row.get(), 1, id);
+    if (sqlite3_step(row.get()) != SQLITE_ROW) continue;
+    if (sqlite3_column_type(row.get(), 0) != SQLITE_TEXT) continue;
+    if (auto v = decode(row.get(), 1, 2)) out.emplace_back(columnText(row.get(), 0), std::move(*v));
+  }
+  return out;
+}
+
+bool zeroLength(const fs::path& p) {
+  std::error_code ec;
+  return fs::is_regular_file(p, ec) && fs::file_size(p, ec) == 0 && !ec;
+}
+
 }  // namespace
 
 struct SqliteStore::Statements {
@@ -336,6 +397,48 @@ SqliteStore::~SqliteStore() {
   stmts_.reset();
   sqlite3_close_v2(db_);
 }
+
+namespace {
+
+// Reads what it can from the moved file into the fresh store, and says so.
+std::string keepWhatCanBeRead(SqliteStore& store, const Outcome& failure, const fs::path& moved) {
+  Salvaged told;
+  told.why = plainReason(failure);
+  told.where = "The old file lies at " + utf8(moved) + ".";
+  auto rows = salvage(moved);
+  // SQLite stops at the first bad page of the table; the pages themselves
+  // may still hold rows beyond it.
+  for (auto& [key, value] : storeRowsOnPages(moved)) {
+    const bool known =
+        std::any_of(rows.begin(), rows.end(), [&key](const auto& row) { return row.first == key; });
+    if (!known) rows.emplace_back(key, std::move(value));
+  }
+  if (rows.empty()) return salvageNotice(told);
+  // One transaction: the rows come over whole or not at all.
+  if (!run(store.db(), "BEGIN IMMEDIATE").ok()) return salvageNotice(told);
+  try {
+    for (const auto& [key, value] : rows) store.set(key, value, true);
+  } catch (const std::runtime_error& e) {
+    run(store.db(), "ROLLBACK");
+    std::cerr << "store: what was read from " << utf8(moved) << " could not be kept: " << e.what()
+              << "\n";
+    return salvageNotice(told);
+  }
+  if (!run(store.db(), "COMMIT").ok()) {
+    run(store.db(), "ROLLBACK");
+    return salvageNotice(told);
+  }
+  told.kept = rows.size();
+  for (const auto& [key, value] : rows) {
+    if (key == "cs") {
+      const double cs = toNumber(value, std::numeric_limits<double>::quiet_NaN());
+      if (!std::isnan(cs)) told.balance = cs;
+    }
+  }
+  return salvageNotice(told);
+}
+
+}  // namespace
 
 SqliteStore::Opened SqliteStore::open(const fs::path& path) {
   auto build = [](Connection& c, bool persistent) {
@@ -363,15 +466,18 @@ SqliteStore::Opened SqliteStore::open(const fs::path& path) {
     if (ec) return unsaved("its folder cannot be made: " + ec.message(), false);
   }
   std::string notice;
-  if (taken(path)) {
-    Outcome failure;
-    {
-      Connection existing = connect(path, false);
-      if (existing.failure.ok()) return {build(existing, true), {}};
-      failure = existing.failure;
-    }  // closed before the file is moved
+  Outcome failure;
+  fs::path moved;
+  if (zeroLength(path)) {
+    // SQLite would take it for a new database; the app never leaves one.
+    failure = {SQLITE_EMPTY, "the file is empty"};
+  } else if (taken(path)) {
+    Connection existing = connect(path, false);
+    if (existing.failure.ok()) return {build(existing, true), {}};
+    failure = existing.failure;
+  }  // closed before the file is moved
+  if (!failure.ok()) {
     if (cannotWrite(failure.code)) return unsaved(reason(failure), true);
-    fs::path moved;
     try {
       moved = moveAside(path, isLocked(failure.code) ? "locked" : "damaged");
     } catch (const std::runtime_error& e) {
@@ -382,12 +488,15 @@ SqliteStore::Opened SqliteStore::open(const fs::path& path) {
              "); it was moved to " + utf8(moved) + " and a fresh store was started.";
   }
   Connection fresh = connect(path, true);
-  if (!fresh.failure.ok()) {
-    Opened o = unsaved(reason(fresh.failure), false);
+  Opened o;
+  if (fresh.failure.ok()) {
+    o = {build(fresh, true), notice};
+  } else {
+    o = unsaved(reason(fresh.failure), false);
     if (!notice.empty()) o.notice = notice + " " + o.notice;
-    return o;
   }
-  return {build(fresh, true), notice};
+  if (!moved.empty()) o.store->setStartNotice(keepWhatCanBeRead(*o.store, failure, moved));
+  return o;
 }
 
 std::optional<Value> SqliteStore::get(const std::string& key) const {

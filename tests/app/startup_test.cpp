@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/device.h"
 #include "support/app_harness.h"
 
@@ -96,6 +99,40 @@ TEST(Startup, AStoreThatCannotBeSavedIsPlayedAndThePlayerToldOnce) {
   EXPECT_EQ(h.rt.alerts.count(), 0u);
 }
 
+TEST(Startup, SavedDataSetAsideIsToldOnceOnScreen) {
+  const auto dir = std::filesystem::temp_directory_path() / "casino-startup-damaged";
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  const auto path = dir / "casino.db";
+  std::ofstream(path).flush();  // an empty file, which the app never leaves
+  for (const bool first : {true, false}) {
+    AppHarness::Setup s;
+    s.store = engine::SqliteStore::open(path).store;
+    AppHarness h(std::move(s));
+    h.application->start();
+    h.advance(1600);
+    const auto* a = h.rt.alerts.top();
+    if (!first) {
+      EXPECT_EQ(a, nullptr) << "told once";
+      break;
+    }
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->title, app::App::kUnsavedTitle);
+    const std::string text = a->text;
+    EXPECT_EQ(text.rfind("Your saved game could not be opened (it is empty), so a fresh one was "
+                         "started. Nothing could be read from it: you start again with 5000 "
+                         "credits. The old file lies at " +
+                             (dir / "casino.db.damaged-").string(),
+                         0),
+              0u)
+        << text;
+    EXPECT_EQ(a->buttons, std::vector<std::string>{"OK"});
+    ASSERT_TRUE(h.ok("answer OK"));
+    EXPECT_EQ(h.number("cs"), 5000);
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST(Startup, ContentAreaByDeviceClass) {
   struct Case {
     const char* model;
@@ -130,7 +167,9 @@ TEST(Startup, SplashShowsForASecondThenSlidesHome) {
   h.application->start();
   h.advance(17);
   // In place from the first frame, not sliding in from black.
-  for (const auto& o : h.cmd("tree")["objects"]) {
+  // The answer is kept: a loop over a part of a temporary would read freed memory.
+  const auto tree = h.cmd("tree");
+  for (const auto& o : tree["objects"]) {
     if (o["name"] == "splash") {
       EXPECT_NEAR(o["x"].get<double>(), h.rt.w / 2, 1e-6);
     }

@@ -161,6 +161,8 @@ struct Spoiler {
   // Leaves the file at path unusable; what it returns must stay alive while
   // the store opens (a lock holder).
   std::function<std::shared_ptr<void>(const fs::path&)> spoil;
+  // Whether some of fillStore's rows can still be read from it.
+  bool salvageable = false;
 };
 
 void PrintTo(const Spoiler& s, std::ostream* os) {
@@ -180,16 +182,34 @@ TEST_P(UnusableStoreTest, IsMovedAsideIntactAndAFreshStoreStarts) {
   fs::create_directories(path_.parent_path());
   const auto holder = GetParam().spoil(path_);
   const std::string before = readBytes(path_);
-  ASSERT_FALSE(before.empty());
 
   auto opened = SqliteStore::open(path_);
 
   ASSERT_NE(opened.store, nullptr);
-  EXPECT_TRUE(opened.store->all().empty());
   const auto moved = movedAside();
   ASSERT_EQ(moved.size(), 1u) << opened.notice;
-  EXPECT_EQ(readBytes(moved[0]), before);
+  EXPECT_EQ(readBytes(moved[0]), before) << "the old file is only read";
   EXPECT_NE(opened.notice.find(moved[0].string()), std::string::npos) << opened.notice;
+  // What could be read came over as it was; the player is told how much.
+  const auto kept = opened.store->all();
+  for (const auto& [key, value] : kept) {
+    ASSERT_TRUE(key.starts_with("key")) << key;
+    const int i = std::stoi(key.substr(3));
+    EXPECT_EQ(value, Value{std::string(200, static_cast<char>('a' + i % 26))}) << key;
+  }
+  const std::string& told = opened.store->startNotice();
+  EXPECT_NE(told.find("The old file lies at " + moved[0].string() + "."), std::string::npos)
+      << told;
+  if (GetParam().salvageable) {
+    EXPECT_GT(kept.size(), 0u);
+    EXPECT_LE(kept.size(), 300u);
+    EXPECT_NE(told.find("Kept from it: " + std::to_string(kept.size()) + " saved values; "),
+              std::string::npos)
+        << told;
+  } else {
+    EXPECT_TRUE(kept.empty());
+    EXPECT_NE(told.find("Nothing could be read from it"), std::string::npos) << told;
+  }
   opened.store->set("cs", Value{5000.0});
   EXPECT_EQ(opened.store->get("cs"), std::optional<Value>(Value{5000.0}));
 }
@@ -209,7 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 fillStore(p);
                                 fs::resize_file(p, fs::file_size(p) / 2);
                                 return std::shared_ptr<void>();
-                              }},
+                              },
+                              true},
                       Spoiler{"PageOverwritten",
                               [](const fs::path& p) {
                                 fillStore(p);
@@ -217,6 +238,13 @@ INSTANTIATE_TEST_SUITE_P(
                                 std::fstream f(p, std::ios::in | std::ios::out | std::ios::binary);
                                 f.seekp(3 * 4096 + 100);
                                 f << std::string(600, '\x5a');
+                                return std::shared_ptr<void>();
+                              },
+                              true},
+                      Spoiler{"ZeroLength",
+                              [](const fs::path& p) {
+                                // SQLite would open it as a new database.
+                                writeBytes(p, "");
                                 return std::shared_ptr<void>();
                               }},
                       Spoiler{"LockedByAnotherConnection",
@@ -228,7 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
                                                 "INSERT INTO store VALUES('x', 'number', 1);"),
                                     SQLITE_OK);
                                 return std::shared_ptr<void>(other);
-                              }}),
+                              },
+                              true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Files and folders that refuse every change while the test holds it: by

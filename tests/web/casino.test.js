@@ -110,19 +110,83 @@ test('the web build', {timeout: 240000}, async (t) => {
     for (const [key, value] of Object.entries(before)) assert.deepEqual(after[key], value, key);
   });
 
-  await t.test('damaged saved data is moved aside and the player starts fresh', async () => {
+  await t.test('damaged saved data is copied aside, what decodes is kept and the player told', async () => {
     await c.page.evaluate((k) => localStorage.setItem(k, '{"format":1,"values":{"cs":["number",'), STORE_KEY);
     await c.reload();
     await c.advance(1700);
     assert.equal((await c.store()).cs, 5000);
     const aside = await c.page.evaluate((k) => Object.keys(localStorage).filter((n) => n.startsWith(k + '.damaged-')), STORE_KEY);
     assert.equal(aside.length, 1);
-    assert.match(c.console.join('\n'), /could not be used \(not JSON\); it was moved to/);
-    // A value of the wrong type damages the document too.
-    await c.page.evaluate((k) => localStorage.setItem(k, '{"format":1,"values":{"cs":["number","lots"]}}'), STORE_KEY);
+    assert.match(c.console.join('\n'), /could not be used \(it is not JSON\); it was copied to/);
+    let alert = (await c.cmd('alert')).alert;
+    assert.equal(alert.title, 'Casino');
+    assert.equal(alert.text, 'Your saved game could not be opened (it is not JSON), so a fresh one was started. ' +
+                 'Nothing could be read from it: you start again with 5000 credits. ' +
+                 `The old copy lies in this browser's storage under "${aside[0]}".`);
+    await c.cmd('answer OK');
+    // One value that does not decode costs only itself.
+    await c.page.evaluate((k) => localStorage.setItem(k, JSON.stringify({format: 1, values: {
+      cs: ['number', 'lots'], sounds: ['number', 0], highscore: ['number', 7000]}})), STORE_KEY);
     await c.reload();
     await c.advance(1700);
-    assert.equal((await c.store()).cs, 5000);
+    const store = await c.store();
+    assert.deepEqual([store.cs, store.sounds, store.highscore], [5000, 0, 7000]);
+    alert = (await c.cmd('alert')).alert;
+    assert.match(alert.text, /^Your saved game could not be opened \(the value of "cs" is damaged\), so a fresh one was started\. Kept from it: 2 saved values; your balance could not be read and starts again at 5000 credits\. The old copy lies in this browser's storage under "casino-collection\/store\.damaged-\d+(-\d+)?"\.$/);
+    await c.cmd('answer OK');
+    await c.cmd('set sounds 1');
+    const saved = JSON.parse(await c.page.evaluate((k) => localStorage.getItem(k), STORE_KEY));
+    assert.deepEqual(saved.values.highscore, ['number', 7000], 'what was kept is saved');
+  });
+
+  await t.test('only one tab plays the store, and no save carries back what another wrote', async () => {
+    const saved = () => c.page.evaluate((k) => JSON.parse(localStorage.getItem(k)).values, STORE_KEY);
+    const storeOf = (page) => page.evaluate(() => JSON.parse(Module.ccall('casino_automation', 'string', ['string'], ['store'])).store);
+    // Polled on a timer: a tab behind another may get no animation frames.
+    const waitFor = (page, fn) => page.waitForFunction(fn, null, {polling: 100, timeout: 20000});
+    // A save reads the document again: a balance written meanwhile stays.
+    const doc = {format: 1, values: await saved()};
+    doc.values.cs = ['number', 1000];
+    await c.page.evaluate(([k, d]) => localStorage.setItem(k, d), [STORE_KEY, JSON.stringify(doc)]);
+    await c.cmd('set sounds 0');
+    assert.deepEqual([(await saved()).cs, (await saved()).sounds], [['number', 1000], ['number', 0]]);
+    await c.cmd('set sounds 1');
+
+    // A second tab says so, saves nothing, and offers to play there.
+    const b = Object.create(c);
+    b.page = await c.context.newPage();
+    c.watch(b.page);
+    await b.open();
+    let alert = (await b.cmd('alert')).alert;
+    assert.equal(alert.title, 'Casino');
+    assert.equal(alert.text, 'The casino is already open in another tab, and only one tab can play your ' +
+                 'credits at a time. Play here instead? The other tab will stop.');
+    assert.deepEqual(alert.buttons, ['Play here']);
+    await b.cmd('set cs 1');
+    assert.deepEqual((await saved()).cs, ['number', 1000], 'a tab that does not play saves nothing');
+    await c.cmd('set cs 1200');  // the first tab plays on
+
+    // Playing there: the second tab reads what the first played, the first stops and says so.
+    await b.cmd('answer Play here');
+    await waitFor(b.page, () => JSON.parse(Module.ccall('casino_automation', 'string', ['string'], ['store'])).store.cs === 1200);
+    await waitFor(c.page, () => JSON.parse(Module.ccall('casino_automation', 'string', ['string'], ['alert'])).alert !== null);
+    alert = (await c.cmd('alert')).alert;
+    assert.equal(alert.text, 'The casino is now played in another tab, so this one has stopped: nothing you do ' +
+                 'here is saved. Play here instead? The other tab will stop.');
+    await c.cmd('set cs 99');
+    assert.deepEqual((await saved()).cs, ['number', 1200]);
+    await b.cmd('set cs 1300');
+    assert.deepEqual((await saved()).cs, ['number', 1300]);
+
+    // And back again.
+    await c.cmd('answer Play here');
+    await waitFor(c.page, () => JSON.parse(Module.ccall('casino_automation', 'string', ['string'], ['store'])).store.cs === 1300);
+    await waitFor(b.page, () => JSON.parse(Module.ccall('casino_automation', 'string', ['string'], ['alert'])).alert !== null);
+    assert.equal((await storeOf(b.page)).cs, 1300);
+    await b.page.close();
+    await c.page.bringToFront();
+    await c.advance(1000);
+    assert.equal(await c.scene(), 'homescreen');
   });
 
   await t.test('a sideways table stays as composed on a portrait screen and turns upright on a landscape one', async () => {

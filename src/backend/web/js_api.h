@@ -64,6 +64,11 @@ void casino_audio_suspend(int hidden) noexcept;
 char* casino_storage_get(const char* key) noexcept;
 int casino_storage_set(const char* key, const char* value) noexcept;
 void casino_storage_remove(const char* key) noexcept;
+// Whether this tab plays the store (the page asks before the app starts);
+// claiming takes it from the tab that plays it and answers through
+// casino_store_claimed, as losing it does through casino_store_lost.
+int casino_store_owned() noexcept;
+void casino_store_claim() noexcept;
 
 void casino_fetch(int id, const char* url, double maxBytes, double timeoutMs) noexcept;
 void casino_fetch_cancel(int id) noexcept;

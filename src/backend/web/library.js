@@ -33,6 +33,50 @@ var LibraryCasino = {
         });
       };
       for (var i = 0; i < 16; ++i) CASINO.channels.push({source: null, gain: null, volume: 1, sound: 0, loops: 0, wanted: false});
+      // The app starts once it knows whether this tab plays the store.
+      // A reload may ask before the page it replaces has let go: a refusal
+      // is asked once more, a moment later.
+      addRunDependency('store');
+      var settle = function(owned) {
+        CASINO.storeOwned = owned;
+        removeRunDependency('store');
+      };
+      CASINO.lockStore(false, function(owned) {
+        if (owned) settle(true);
+        else setTimeout(function() { CASINO.lockStore(false, settle); }, 250);
+      });
+    },
+    // Only one tab plays the store: it holds this lock for as long as it
+    // plays, and a tab told to play instead takes it away. Without Web Locks
+    // (an insecure address, an old browser) every tab plays, and the store's
+    // own re-reading keeps their saves apart.
+    storeLock: 'casino-collection/store',
+    storeOwned: true,
+    lockStore: function(steal, answer) {
+      var answered = false;
+      var once = function(owned) {
+        if (answered) return;
+        answered = true;
+        answer(owned);
+      };
+      if (!(navigator.locks && navigator.locks.request)) {
+        once(true);
+        return;
+      }
+      navigator.locks.request(CASINO.storeLock, steal ? {steal: true} : {ifAvailable: true}, function(lock) {
+        once(!!lock);
+        if (!lock) return;
+        return new Promise(function() {});  // held until the page goes or the lock is taken
+      }).catch(function(e) {
+        if (!answered) {
+          console.warn('store: cannot ask the other tabs (' + e + ')');
+          once(true);
+          return;
+        }
+        // Another tab was told to play here.
+        CASINO.storeOwned = false;
+        if (Module['_casino_store_lost']) Module['_casino_store_lost']();
+      });
     },
     str: function(ptr) { return ptr ? UTF8ToString(ptr) : ''; },
     // Resource files live on the server beside the page; the store's own
@@ -1024,6 +1068,19 @@ var LibraryCasino = {
       console.warn('store: cannot write (' + e + ')');
       return 0;
     }
+  },
+
+  casino_store_owned__deps: ['$CASINO'],
+  casino_store_owned: function() {
+    return CASINO.storeOwned ? 1 : 0;
+  },
+
+  casino_store_claim__deps: ['$CASINO'],
+  casino_store_claim: function() {
+    CASINO.lockStore(true, function() {
+      CASINO.storeOwned = true;
+      Module['_casino_store_claimed']();
+    });
   },
 
   casino_storage_remove: function(keyPtr) {

@@ -140,8 +140,32 @@ struct WebApp {
     auto opened =
         backend::web::WebStore::open(backend::web::TextStorage::local(), std::time(nullptr));
     if (!opened.notice.empty()) std::cerr << opened.notice << "\n";
+    if (!casino_store_owned()) opened.store->stopPlaying();
     return std::move(opened.store);
   }
+
+  backend::web::WebStore& store() { return static_cast<backend::web::WebStore&>(rt.store()); }
+
+  // Another tab plays the store (it was open first, or was told to play
+  // instead): this one stops saving and offers to play here again.
+  void playedElsewhere(bool atStart) {
+    store().stopPlaying();
+    rt.alerts.show("Casino", atStart ? kOpenElsewhere : kNowElsewhere, {"Play here"},
+                   [](int) { casino_store_claim(); });
+  }
+  // This tab took the store: what the other one played is read afresh, and
+  // every screen built from here on shows it.
+  void playingHere() {
+    store().playAgain();
+    const std::string scene = rt.scenes.currentName();
+    if (scene != "splash" && scene != "homescreen") rt.scenes.gotoScene("homescreen");
+  }
+  static constexpr const char* kOpenElsewhere =
+      "The casino is already open in another tab, and only one tab can play your credits at a "
+      "time. Play here instead? The other tab will stop.";
+  static constexpr const char* kNowElsewhere =
+      "The casino is now played in another tab, so this one has stopped: nothing you do here "
+      "is saved. Play here instead? The other tab will stop.";
 
   template <class Step>
   void guarded(Step&& step) {
@@ -307,6 +331,14 @@ EMSCRIPTEN_KEEPALIVE int casino_key(const char* name, int down) {
   return consumed ? 1 : 0;
 }
 
+EMSCRIPTEN_KEEPALIVE void casino_store_lost() {
+  if (theApp) theApp->guarded([] { theApp->playedElsewhere(false); });
+}
+
+EMSCRIPTEN_KEEPALIVE void casino_store_claimed() {
+  if (theApp) theApp->guarded([] { theApp->playingHere(); });
+}
+
 EMSCRIPTEN_KEEPALIVE void casino_visibility(int hidden) {
   if (!theApp) return;
   casino_audio_suspend(hidden);
@@ -378,6 +410,7 @@ int main() {
     theApp = std::make_unique<WebApp>(readPage());
     casino_mark("casino:built");
     theApp->application->start();
+    if (!theApp->store().playing()) theApp->playedElsewhere(true);
     casino_mark("casino:started");
   } catch (const std::exception& e) {
     std::cerr << "casino: could not start: " << e.what() << "\n";

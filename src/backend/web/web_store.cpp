@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "backend/web/js_api.h"
+#include "engine/store_notice.h"
 
 namespace backend::web {
 
@@ -45,27 +46,30 @@ std::optional<engine::Value> decodeValue(const json& j) {
   return std::nullopt;
 }
 
-// The values of a document, or the reason it cannot be used.
-std::optional<std::map<std::string, engine::Value>> decode(const std::string& text,
-                                                           std::string& why) {
+// The values of a document that decode; `why` says what could not be used.
+std::map<std::string, engine::Value> decode(const std::string& text, std::string& why) {
+  std::map<std::string, engine::Value> out;
   const json doc = json::parse(text, nullptr, false);
   if (doc.is_discarded()) {
-    why = "not JSON";
-    return std::nullopt;
+    why = "it is not JSON";
+    return out;
   }
   if (!doc.is_object() || doc.value("format", 0) != kFormat || !doc.contains("values") ||
       !doc["values"].is_object()) {
-    why = "not a store document";
-    return std::nullopt;
+    why = "it is not a store document";
+    return out;
   }
-  std::map<std::string, engine::Value> out;
+  std::vector<std::string> damaged;
   for (const auto& [key, entry] : doc["values"].items()) {
-    auto v = decodeValue(entry);
-    if (!v) {
-      why = "the value of \"" + key + "\" is damaged";
-      return std::nullopt;
+    if (auto v = decodeValue(entry)) {
+      out.emplace(key, std::move(*v));
+    } else {
+      damaged.push_back("\"" + key + "\"");
     }
-    out.emplace(key, std::move(*v));
+  }
+  if (!damaged.empty()) {
+    why = damaged.size() == 1 ? "the value of " + damaged[0] + " is damaged"
+                              : std::to_string(damaged.size()) + " values are damaged";
   }
   return out;
 }
@@ -95,23 +99,33 @@ WebStore::Opened WebStore::open(TextStorage storage, std::int64_t nowSeconds) {
   const auto text = s.storage_.get(kKey);
   if (!text) return o;
   std::string why;
-  if (auto values = decode(*text, why)) {
-    s.values_ = std::move(*values);
-    return o;
-  }
-  // Kept for a look later, never deleted; a name that is taken gets a number.
+  s.values_ = decode(*text, why);
+  if (why.empty()) return o;
+  // The whole document is kept for a look later, never deleted; a name that
+  // is taken gets a number. What decodes plays on.
   std::string aside = std::string(kKey) + ".damaged-" + std::to_string(nowSeconds);
   for (int n = 2; s.storage_.get(aside); ++n) {
     aside = std::string(kKey) + ".damaged-" + std::to_string(nowSeconds) + "-" + std::to_string(n);
   }
-  if (s.storage_.set(aside, *text)) {
-    s.storage_.remove(kKey);
-    o.notice = "The saved data could not be used (" + why + "); it was moved to \"" + aside +
-               "\" and a fresh store was started.";
+  engine::Salvaged told;
+  told.why = why;
+  const bool copied = s.storage_.set(aside, *text);
+  if (copied) {
+    told.where = "The old copy lies in this browser's storage under \"" + aside + "\".";
+    o.notice = "The saved data could not be used (" + why + "); it was copied to \"" + aside +
+               "\" and " + std::to_string(s.values_.size()) + " values were kept.";
   } else {
-    o.notice = "The saved data could not be used (" + why +
-               ") and could not be moved aside; a fresh store was started over it.";
+    o.notice = "The saved data could not be used (" + why + ") and could not be copied aside.";
   }
+  // With the old copy safe, the kept values replace the document, so that
+  // what is shown is what is saved; without it the next save does.
+  if (copied) s.storage_.set(kKey, s.encode(s.values_));
+  told.kept = s.values_.size();
+  if (auto cs = s.values_.find("cs"); cs != s.values_.end()) {
+    const double v = engine::toNumber(cs->second, std::numeric_limits<double>::quiet_NaN());
+    if (!std::isnan(v)) told.balance = v;
+  }
+  s.setStartNotice(engine::salvageNotice(told));
   return o;
 }
 
@@ -127,8 +141,26 @@ std::string WebStore::encode(const std::map<std::string, engine::Value>& values)
   return doc.dump();
 }
 
+std::map<std::string, engine::Value> WebStore::current() const {
+  const auto text = storage_.get(kKey);
+  if (!text) return {};
+  std::string why;
+  return decode(*text, why);
+}
+
+void WebStore::playAgain() {
+  values_ = current();
+  playing_ = true;
+}
+
 void WebStore::set(const std::string& key, const engine::Value& value, bool /*saveNow*/) {
+  if (!playing_) {
+    values_.insert_or_assign(key, value);
+    return;
+  }
   // Every write is saved: a later failed one must not carry this one away.
+  // The document is read again first, so that only this key changes in it.
+  values_ = current();
   auto next = values_;
   next.insert_or_assign(key, value);
   if (!storage_.set(kKey, encode(next))) {
