@@ -2,6 +2,7 @@
 
 #include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,8 +26,9 @@ class SdlAudio final : public engine::Audio {
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   // 0 when the file is missing. The sound is decoded on a thread of its own,
-  // off the way to the first frame; its first play waits for it, and one that
-  // cannot be decoded is reported then and plays nothing.
+  // off the way to the first frame. A single play waits for it (one that
+  // cannot be decoded is reported then and plays nothing); a looping one, the
+  // music, holds its channel and starts when the decoding is done.
   int load(const std::string& resourcePath) override;
   int play(int sound, int loops = 0, int channel = -1) override;
   int freeChannel() override;
@@ -48,7 +50,13 @@ class SdlAudio final : public engine::Audio {
     std::shared_ptr<Mix_Chunk> chunk;                         // once decoded; null if it failed
     bool decoded = false;
   };
+  struct Pending {
+    int sound = 0;  // 0: none
+    int loops = 0;
+  };
   Mix_Chunk* chunkOf(Sound& s);
+  // On the decoding thread, once sound's chunk is there.
+  void decoded(int sound, Mix_Chunk* chunk);
   bool valid(int channel) const { return channel >= 0 && channel < kChannels; }
 
   const engine::Resources& resources_;
@@ -56,6 +64,9 @@ class SdlAudio final : public engine::Audio {
   bool subsystem_ = false;
   std::vector<Sound> sounds_;  // handle n is sounds_[n - 1]
   std::unordered_map<std::string, int> handles_;
+  mutable std::mutex pendingMutex_;  // guards the two below
+  std::vector<char> ready_;          // per sound: its decoding has finished
+  Pending pending_[kChannels];       // looping plays waiting for their decoding
   // Silent mode's idea of what each channel is doing.
   bool looping_[kChannels] = {};
   double volumes_[kChannels];
