@@ -21,16 +21,21 @@ SdlAudio::SdlAudio(const engine::Resources& resources, bool silent) : resources_
   }
   Mix_AllocateChannels(kChannels);
   Mix_Volume(-1, MIX_MAX_VOLUME);
+  decoder_ = std::jthread([this](std::stop_token stop) { decodeAll(stop); });
 }
 
 SdlAudio::~SdlAudio() {
+  if (decoder_.joinable()) {
+    decoder_.request_stop();  // the sound being decoded finishes; the rest are dropped
+    decoder_.join();
+  }
   if (open_) {
     {
       std::lock_guard lock(pendingMutex_);
       std::fill(std::begin(pending_), std::end(pending_), Pending{});
     }
     Mix_HaltChannel(-1);
-    sounds_.clear();  // decodings finish and chunks are freed while the device is still open
+    sounds_.clear();  // chunks are freed while the device is still open
     Mix_CloseAudio();
   }
   if (subsystem_) {
@@ -41,8 +46,9 @@ SdlAudio::~SdlAudio() {
 
 namespace {
 
-// Runs on its own thread: SDL_mixer decodes into the device's format. One at
-// a time: SDL picks its format converters on first use without a lock.
+// Runs on the decoding thread: SDL_mixer decodes into the device's format.
+// One at a time, across players too: SDL picks its format converters on
+// first use without a lock.
 std::mutex decoding;
 
 std::shared_ptr<Mix_Chunk> decode(const std::string& file) {
@@ -70,11 +76,13 @@ int SdlAudio::load(const std::string& resourcePath) {
   }
   Sound sound{resourcePath, {}, nullptr, !open_};
   if (open_) {
-    sound.decoding = std::async(std::launch::async, [this, handle, file] {
-                       auto chunk = decode(file);
-                       decoded(handle, chunk.get());
-                       return chunk;
-                     }).share();
+    Job job{handle, file, {}};
+    sound.decoding = job.done.get_future().share();
+    {
+      std::lock_guard lock(jobsMutex_);
+      jobs_.push_back(std::move(job));
+    }
+    jobsReady_.notify_one();
   }
   sounds_.push_back(std::move(sound));
   handles_.emplace(resourcePath, handle);
@@ -88,6 +96,22 @@ Mix_Chunk* SdlAudio::chunkOf(Sound& s) {
     s.decoded = true;
   }
   return s.chunk.get();
+}
+
+void SdlAudio::decodeAll(const std::stop_token& stop) {
+  for (;;) {
+    Job job;
+    {
+      std::unique_lock lock(jobsMutex_);
+      jobsReady_.wait(lock, stop, [this] { return !jobs_.empty(); });
+      if (stop.stop_requested()) return;
+      job = std::move(jobs_.front());
+      jobs_.pop_front();
+    }
+    auto chunk = decode(job.file);
+    decoded(job.sound, chunk.get());
+    job.done.set_value(std::move(chunk));
+  }
 }
 
 void SdlAudio::decoded(int sound, Mix_Chunk* chunk) {
