@@ -99,6 +99,11 @@ Mix_Chunk* SdlAudio::chunkOf(Sound& s) {
 }
 
 void SdlAudio::decodeAll(const std::stop_token& stop) {
+  // SDL keeps an error message per thread, freed here: it only frees its
+  // own threads' by itself.
+  struct Cleanup {
+    ~Cleanup() { SDL_TLSCleanup(); }
+  } cleanup;
   for (;;) {
     Job job;
     {
