@@ -3,6 +3,7 @@
 # program looks, from its own folder), and the desktop's files beside them.
 # scripts/package.sh installs this into a staged tree and makes the .deb.
 
+# The app's package name (app::LaunchOptions), its id on the desktop too.
 set(CASINO_APP_ID com.casino.collection)
 # The day this version was released; the AppStream release, the manual page
 # and the package's changelog carry it with the version.

@@ -40,7 +40,7 @@ cat "$out"/*.json | jq -s '{
   launches: (map(.launches) | add),
   virtual_hours: ((map(.virtual_s // 0) | add) / 3600 * 10 | round / 10),
   devices: (map(.device) | unique),
-  scenes: (map(.scenes) | add | unique),
+  scenes: (map(.scenes) | reduce .[] as $s ({}; reduce ($s | to_entries[]) as $e (.; .[$e.key] += $e.value))),
   faults: (map(.faults) | add),
   fault_list: (map(select(.faults > 0) | {seed, device, fault, log}))
 }'

@@ -264,8 +264,9 @@ void picture(const std::string& path, double w, double h, const Draw& draw) {
     throw std::runtime_error("\"" + path + "\": pictures are .png or .jpg");
   if (!(w > 0 && h > 0)) throw std::runtime_error("\"" + path + "\": empty size");
   claim(path);
-  // The page's own pictures are read by the browser by name, as PNG.
-  const bool page = path.rfind("web/", 0) == 0;
+  // The page's own pictures are read by the browser by name, as PNG, and so
+  // are the desktop's icons by its icon theme.
+  const bool page = path.rfind("web/", 0) == 0 || path.rfind("desktop/", 0) == 0;
   const bool webp = ext == ".png" && !page;
   const std::string stored = webp ? fs::path(path).replace_extension(".webp").string() : path;
   for (double scale :

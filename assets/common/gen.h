@@ -22,7 +22,8 @@ namespace assets {
 // (lossless: the same pixels the PNG would hold, a third of its size;
 // the app still names it "name.png"). "name.jpg" and its "@2x" are real JPEG
 // files. The page's own pictures (under "web/", which the browser and the
-// home-screen installer read by name) stay PNG, with a "@4x" too.
+// home-screen installer read by name) and the desktop's icons (under
+// "desktop/", for its icon theme) stay PNG, with a "@4x" too.
 using Draw = std::function<void(cairo_t* cr, double w, double h)>;
 void picture(const std::string& path, double w, double h, const Draw& draw);
 

@@ -71,7 +71,7 @@ void numberRow(cairo_t* cr) {
             n == 6   ? "SIX"
             : n == 9 ? "NINE"
                      : std::to_string(n),
-            kLabelFont, word ? 20 : numeral.size, numeral.x, numeral.y, palette::kCream);
+            kLabelFont, word ? 18 : numeral.size, numeral.x, numeral.y, palette::kCream);
   }
 }
 
@@ -195,8 +195,6 @@ void furniture(cairo_t* cr) {
   text(cr, "CRAPS", kLabelFont, 64, 150, 212, palette::kGoldLight, title);
   printed(cr, "PASS LINE PAYS EVEN MONEY \xC2\xB7 HARD WAYS WORK ON EVERY ROLL", kBodyBoldFont, 13,
           150, 262, withAlpha(palette::kCream, 0.8));
-  die(cr, 470, -110, 42, 5);
-  die(cr, 500, -50, 42, 2);
 }
 
 void printPicture(cairo_t* cr, double, double) {

@@ -3,6 +3,7 @@
 // ("helpscreen_text", 720 x 1783). The payout table is printed from the
 // rules' own table, so the page cannot promise what the table does not pay.
 
+#include <algorithm>
 #include <string>
 
 #include "common/gen.h"
@@ -157,13 +158,21 @@ const Section& houseNumbers() {
     std::string spread;
     const std::string prefix = "One chip, ";
     bool first = true;
+    double best = 0;
     for (const HouseFigure& f : houseFigures("roulette")) {
+      best = std::max(best, f.rtp);
       if (f.bet.rfind(prefix, 0) != 0) {
         spread += " " + f.bet + " return " + percentText(f.rtp) + " of their stake.";
         continue;
       }
       t += (first ? ": " : ", ") + f.bet.substr(prefix.size()) + " " + percentText(f.rtp);
       first = false;
+    }
+    // A figure far above 100% reads like a misprint unless it is explained.
+    if (best > 1.5) {
+      spread +=
+          " A return above 100% is no misprint: this table pays a wager whole at the count of "
+          "numbers it covers, so straight-up chips spread wide pay back more than they stake.";
     }
     return t + " of its stake." + spread;
   }();

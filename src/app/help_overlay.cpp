@@ -23,12 +23,14 @@ void HelpOverlay::create() {
   o.horizontal = false, o.vertical = true, o.bounce = false, o.scrollBar = false;
   auto scroll = engine::newScrollView(view(), rt().loop, o, w1, h1);
   scroll->name = "helpScroll";
-  const double contentH = std::max(kScrollHeight, frameTop + kPageH + bottomMargin_(h));
+  const HelpPlacement& at = placement_;
+  const double pageTop = frameTop + at.pageTop;
+  const double contentH = std::max(kScrollHeight, pageTop + kPageH + bottomMargin_(h));
   auto spacer =
       engine::newRect(scroll->content(), w1, contentH / 2, w, contentH, engine::Color{0, 0, 0, 0});
   spacer->hitTestable = false;
-  auto page = engine::newImage(scroll->content(), pictures_.page, kPageW, kPageH, w1,
-                               frameTop + kPageH / 2);
+  auto page = engine::newImage(scroll->content(), pictures_.page, at.pageW, kPageH, w1,
+                               pageTop + kPageH / 2);
   page->name = "helpPage";
   page->hitTestable = false;
 
@@ -36,8 +38,9 @@ void HelpOverlay::create() {
   frame->name = "helpFrame";
   frame->hitTestable = false;
 
-  auto close = createbutton2(view(), "close_off.png", "close_on.png", 76, 76, w1 + 255,
-                             frameTop + 148, "", [this](engine::TouchEvent&) {
+  auto close = createbutton2(view(), "close_off.png", "close_on.png", 76, 76, w1 + at.closeRight,
+                             std::max(at.closeMinY, frameTop + at.closeDown), "",
+                             [this](engine::TouchEvent&) {
                                app().sounds.clickfn();
                                rt().scenes.hideOverlay({engine::Effect::Fade, 200});
                              });

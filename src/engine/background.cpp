@@ -22,7 +22,7 @@ BackgroundWork Worker::start(std::function<bool()> step, std::function<void()> d
 
 BackgroundWork Worker::start(Scope& scope, std::function<bool()> step, std::function<void()> done) {
   BackgroundWork work = start(std::move(step), std::move(done));
-  scope.onCancel([work]() mutable { work.cancel(); });
+  scope.keep(work);
   return work;
 }
 

@@ -29,6 +29,11 @@ FrameListener Scope::onFrame(std::function<void(Ms)> fn) {
   return frames_.back();
 }
 
+void Scope::keep(BackgroundWork work) {
+  std::erase_if(works_, [](const BackgroundWork& w) { return !w.pending(); });
+  works_.push_back(std::move(work));
+}
+
 void Scope::onKey(std::function<bool(const KeyEvent&)> fn) {
   if (keys_) keyIds_.push_back(keys_->add(std::move(fn)));
 }
@@ -44,6 +49,8 @@ void Scope::cancel() {
   for (auto& t : timers_) t.cancel();
   for (auto& t : tweens_) t.cancel();
   for (auto& f : frames_) f.remove();
+  for (auto& w : works_) w.cancel();
+  works_.clear();
   timers_.clear();
   tweens_.clear();
   frames_.clear();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/background.h"
 #include "engine/loop.h"
 
 namespace engine {
@@ -26,6 +27,8 @@ class Scope {
   // Listens for hardware keys until the scope is cancelled.
   void onKey(std::function<bool(const struct KeyEvent&)> fn);
   void cancelKeys();
+  // Cancels the background job with the scope (Worker::start does this).
+  void keep(BackgroundWork work);
   // Runs fn when the scope is cancelled (closing what a screen opened).
   void onCancel(std::function<void()> fn) { cleanups_.push_back(std::move(fn)); }
 
@@ -38,6 +41,7 @@ class Scope {
   std::vector<Timer> timers_;
   std::vector<Tween> tweens_;
   std::vector<FrameListener> frames_;
+  std::vector<BackgroundWork> works_;  // the finished and cancelled pruned
   std::vector<int> keyIds_;
   std::vector<std::function<void()>> cleanups_;
 };

@@ -13,6 +13,7 @@
 #include "games/baccarat/odds.h"
 #include "games/bingo/odds.h"
 #include "games/blackjack/odds.h"
+#include "games/blackjack/trainer.h"
 #include "games/craps/odds.h"
 #include "games/deuceswild/odds.h"
 #include "games/keno/odds.h"
@@ -28,7 +29,7 @@ const std::vector<Analyzer>& analyzers() {
   static const std::vector<Analyzer> all = {
       {"bingo", bingo::analyse, {}},
       {"baccarat", baccarat::analyse, {}},
-      {"blackjack", blackjack::analyse, {}},
+      {"blackjack", blackjack::analyse, blackjack::printOptions},
       {"roulette", roulette::analyse, {}},
       {"slot", slot::analyse, {}},
       {"videopoker", videopoker::analyse, videopoker::printHolds},
@@ -171,7 +172,8 @@ int runOdds(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     const std::string& a = args[i];
     if (a == "--hand") {
       if (i + 1 >= args.size()) {
-        err << "casino: --hand needs five cards, for example \"SA SK SQ SJ S9\"\n";
+        err << "casino: --hand needs the cards: five for a poker game (\"SA SK SQ SJ S9\"), the "
+               "up card and the hand for blackjack (\"9; 10 6\")\n";
         return 2;
       }
       hand = args[++i];
@@ -190,8 +192,8 @@ int runOdds(const std::vector<std::string>& args, std::ostream& out, std::ostrea
   }
   if (hand) {
     if (only == nullptr || !only->holds) {
-      err << "casino: --hand goes with a poker game: casino --odds videopoker --hand \"SA SK SQ "
-             "SJ S9\"\n";
+      err << "casino: --hand goes with a poker game or blackjack: casino --odds videopoker --hand "
+             "\"SA SK SQ SJ S9\", casino --odds blackjack --hand \"9; 10 6\"\n";
       return 2;
     }
     return only->holds(*hand, out, err) ? 0 : 2;

@@ -38,9 +38,10 @@ struct GameOdds {
 struct Analyzer {
   std::string_view name;
   std::function<GameOdds()> analyse;
-  // The hold trainer of the poker games: prints every hold of a hand of
-  // five cards, best first. Empty for the other games. Returns false after
-  // writing why the hand cannot be read.
+  // The trainer (`--hand`): the poker games print every hold of a hand of
+  // five cards, Blackjack every move of a hand against an up card, best
+  // first. Empty for the other games. Returns false after writing why the
+  // hand cannot be read.
   std::function<bool(std::string_view hand, std::ostream& out, std::ostream& err)> holds;
 };
 

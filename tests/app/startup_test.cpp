@@ -167,7 +167,9 @@ TEST(Startup, SplashShowsForASecondThenSlidesHome) {
   h.application->start();
   h.advance(17);
   // In place from the first frame, not sliding in from black.
-  for (const auto& o : h.cmd("tree")["objects"]) {
+  // The answer is kept: a loop over a part of a temporary would read freed memory.
+  const auto tree = h.cmd("tree");
+  for (const auto& o : tree["objects"]) {
     if (o["name"] == "splash") {
       EXPECT_NEAR(o["x"].get<double>(), h.rt.w / 2, 1e-6);
     }

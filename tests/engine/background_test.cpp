@@ -119,3 +119,29 @@ TEST(BackgroundWork, TheThreadWorkerStopsMidJobWhenDestroyed) {
   loop.advance(100);
   EXPECT_EQ(steps, seen);
 }
+
+TEST(BackgroundWork, AFinishedJobLetsGoOfWhatItHeldWhileItsScopeLives) {
+  Loop loop;
+  FrameSlicedWorker worker(loop);
+  engine::Scope scope(loop);
+  std::weak_ptr<int> held;
+  {
+    auto payload = std::make_shared<int>(7);
+    held = payload;
+    worker.start(
+        scope, [payload] { return true; }, [payload] {});
+  }
+  loop.step();
+  loop.step();
+  EXPECT_TRUE(held.expired()) << "a finished job's closures are let go at once";
+  // Hand after hand on one screen: the scope keeps only what still runs.
+  for (int i = 0; i < 100; ++i)
+    worker
+        .start(
+            scope, [] { return true; }, [] {})
+        .cancel();
+  auto last = worker.start(
+      scope, [] { return true; }, [] {});
+  scope.cancel();
+  EXPECT_FALSE(last.pending());
+}

@@ -47,13 +47,23 @@ TEST(OddsCommand, BadArgumentsAreRefusedWithAReason) {
       {{"poker"}, "unknown game \"poker\""},
       {{"bingo", "keno"}, "does not take \"keno\""},
       {{"--fast"}, "does not take \"--fast\""},
-      {{"bingo", "--hand"}, "--hand needs five cards"},
-      {{"bingo", "--hand", "SA SK SQ SJ S9"}, "--hand goes with a poker game"},
-      {{"--hand", "SA SK SQ SJ S9"}, "--hand goes with a poker game"},
+      {{"bingo", "--hand"}, "--hand needs the cards"},
+      {{"bingo", "--hand", "SA SK SQ SJ S9"}, "--hand goes with a poker game or blackjack"},
+      {{"--hand", "SA SK SQ SJ S9"}, "--hand goes with a poker game or blackjack"},
       {{"videopoker", "--hand", "SA SK SQ"}, "a hand is five cards"},
       {{"videopoker", "--hand", "SA SK SQ SJ SX"}, "\"SX\" is no card"},
       {{"deuceswild", "--hand", "SA SK SQ SJ 9S"}, "\"9S\" is no card"},
       {{"deuceswild", "--hand", "SA SK sa SJ S9"}, "SA is in the hand twice"},
+      {{"blackjack", "--hand", "9 10 6"}, "the dealer's up card, a semicolon and your cards"},
+      {{"blackjack", "--hand", "9 8; 10 6"}, "the dealer shows one card"},
+      {{"blackjack", "--hand", "9; 10"}, "a hand is two cards or more"},
+      {{"blackjack", "--hand", "9; 10 X"}, "\"X\" is no card"},
+      {{"blackjack", "--hand", "9; 10 Z9"}, "\"Z9\" is no card"},
+      {{"blackjack", "--hand", "S9; 10 s9"}, "S9 is named twice"},
+      {{"blackjack", "--hand", "7; 7 7 7 7 2"}, "only four 7s"},
+      {{"blackjack", "--hand", "9; A K"}, "a blackjack has nothing to decide"},
+      {{"blackjack", "--hand", "9; 10 6 9"}, "the hand is bust (25)"},
+      {{"blackjack", "--hand", "9; 10 6 5"}, "the hand makes 21"},
   };
   for (const Case& c : cases) {
     const Outcome r = run(c.args);
@@ -69,6 +79,42 @@ TEST(OddsCommand, TheHoldTrainerListsAllHoldsBestFirst) {
   // The pat royal first, 250 for each credit; then 31 more holds.
   EXPECT_NE(r.out.find("SA  SK  SQ  SJ  S10 250.0000  100.00%\n"), std::string::npos) << r.out;
   EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 2 + 32);
+}
+
+TEST(OddsCommand, TheBlackjackTrainerListsEveryMoveBestFirst) {
+  struct Case {
+    std::string hand;
+    std::vector<std::string> moves;  // best first
+  };
+  // A 20 stands and a 5 hits against a dealer that draws to the player's
+  // total; a pair of eights adds the split, a third card takes away the
+  // double and the split.
+  const Case cases[] = {
+      {"6; K Q", {"STAND", "HIT", "DOUBLE"}},
+      {"ST; 2 3", {"HIT"}},
+      {"9; 8 h8", {"SPLIT"}},
+      {"a; 2 3 4", {"HIT", "STAND"}},
+  };
+  for (const Case& c : cases) {
+    const Outcome r = run({"blackjack", "--hand", c.hand});
+    EXPECT_EQ(r.code, 0) << r.err;
+    std::vector<std::string> moves;
+    std::istringstream lines(r.out);
+    std::string line;
+    while (std::getline(lines, line)) {
+      std::istringstream words(line);
+      std::string word;
+      words >> word;
+      if (word == "STAND" || word == "HIT" || word == "DOUBLE" || word == "SPLIT") {
+        moves.push_back(word);
+      }
+    }
+    ASSERT_GE(moves.size(), c.moves.size()) << r.out;
+    for (std::size_t i = 0; i < c.moves.size(); ++i) EXPECT_EQ(moves[i], c.moves[i]) << r.out;
+    const bool opening = std::count(c.hand.begin(), c.hand.end(), ' ') == 2;
+    const bool pair = c.hand == "9; 8 h8";
+    EXPECT_EQ(moves.size(), opening ? (pair ? 4u : 3u) : 2u) << r.out;
+  }
 }
 
 TEST(OddsCommand, PercentagesAndCountsAreExact) {

@@ -23,10 +23,10 @@ answers=$(printf 'advance 1700\nscene\nquit\n' |
 grep -q '"scene":"homescreen"' <<<"$answers" || fail "no home screen: $answers"
 if grep 'missing resource' "$tmp/stderr"; then fail "resources missing from the package"; fi
 # And every file the asset generator made is in the package, not only the
-# home screen's.
+# home screen's (a picture named .png may be stored as .webp).
 res=$tmp/root/usr/share/games/casino
 while read -r name; do
-  [[ -z $name || -f $res/$name ]] || fail "the package lacks $name"
+  [[ -z $name || -f $res/$name || -f $res/${name%.png}.webp ]] || fail "the package lacks $name"
 done <"$res/manifest.txt"
 
 # Every option the program knows is in its manual page.

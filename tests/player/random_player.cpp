@@ -147,6 +147,8 @@ class Player {
     lastAnswering_ = 0;
     deadLooks_ = 0;
     alertOpen_ = false;
+    scene_.clear();
+    overlay_.clear();
   }
 
   // The program ended (asked to, or after a quit answer): it must end by
@@ -226,6 +228,9 @@ class Player {
     const json& store = answer["store"];
     if (!store.contains("cs")) throw Fault{"no cs in the store"};
     const json& cs = store["cs"];
+    // An odd balance the player wrote itself stays until a game saves one.
+    if (oddCs_ && cs == *oddCs_) return;
+    oddCs_.reset();
     if (!cs.is_number() || !std::isfinite(cs.get<double>()) || cs.get<double>() < 0) {
       throw Fault{"cs is " + cs.dump()};
     }
@@ -256,6 +261,7 @@ class Player {
           own.find_first_of("\r\n") == std::string::npos) {
         texts_.push_back(own);
       }
+      checkAmount(o.value("text", ""));
       const bool inside = x >= 0 && x <= area_->w && y >= 0 && y <= area_->h;
       if (!o.value("answers", false)) continue;
       // The part of its box inside the content area.
@@ -277,14 +283,24 @@ class Player {
     return out;
   }
 
-  void noteScene(const json& j) {
-    scene_ = j["scene"].is_string() ? j["scene"].get<std::string>() : "";
-    overlay_ = j["overlay"].is_string() ? j["overlay"].get<std::string>() : "";
-    if (!scene_.empty()) addScene(scene_);
-    if (!overlay_.empty()) addScene(overlay_);
+  // An amount on screen is one the game could have reached, whatever the
+  // store held: never "$-5", a 309-digit number or "nan".
+  static void checkAmount(const std::string& text) {
+    if (text.size() < 2 || text[0] != '$') return;
+    const bool odd = text.find('-') != std::string::npos || text.size() > 20 ||
+                     text.find("nan") != std::string::npos ||
+                     text.find("inf") != std::string::npos || text.find('e') != std::string::npos;
+    if (odd) throw Fault{"an amount on screen reads " + text.substr(0, 60)};
   }
-  void addScene(const std::string& s) {
-    if (std::find(scenes_.begin(), scenes_.end(), s) == scenes_.end()) scenes_.push_back(s);
+
+  // Counts every arrival on a screen or overlay.
+  void noteScene(const json& j) {
+    const std::string scene = j["scene"].is_string() ? j["scene"].get<std::string>() : "";
+    const std::string overlay = j["overlay"].is_string() ? j["overlay"].get<std::string>() : "";
+    if (!scene.empty() && scene != scene_) ++scenes_[scene];
+    if (!overlay.empty() && overlay != overlay_) ++scenes_[overlay];
+    scene_ = scene;
+    overlay_ = overlay;
   }
 
   // ---- choosing what to do -----------------------------------------------
@@ -317,11 +333,116 @@ class Player {
     return &targets.back();
   }
 
+  // A winning poker hand is followed by the double-up offer: on the poker
+  // tables the player mostly plays its hands through and takes the offer,
+  // so that both double-up screens are reached often.
+  const Target* preferred(const std::vector<Target>& targets) {
+    auto named = [&](const std::string& name) -> const Target* {
+      for (const Target& t : targets) {
+        if (t.name == name) return &t;
+      }
+      return nullptr;
+    };
+    // The poker tiles are picked more often than their share.
+    if (scene_ == "homescreen" && overlay_.empty() && chance(300)) {
+      const Target* tile = named(chance(500) ? "tile6" : "tile7");
+      if (tile) return tile;
+    }
+    if (scene_ != "VideoPoker.gamedeal" && scene_ != "DeucesWild.gamedeal") return nullptr;
+    if (const Target* yes = named("yes"); yes && chance(800)) return yes;
+    if (!chance(750)) return nullptr;
+    std::vector<const Target*> play;
+    for (const char* name : {"betbtn", "dealbtn", "drawbtn", "repeatbtn"}) {
+      if (const Target* t = named(name)) play.push_back(t);
+    }
+    return play.empty() ? nullptr : play[below(play.size())];
+  }
+
+  // The keys each game reads, by its home tile (the balance and the high
+  // score besides).
+  static std::vector<std::string> keysOf(int tile) {
+    switch (tile) {
+      case 2:
+      case 4:
+        return {"bet"};
+      case 5:
+        return {"lines_selected", "theme"};
+      case 6:
+        return {"bet", "win", "repeatbet", "adds", "rf", "sf", "fk",
+                "fh",  "f",   "st",        "tk",   "tp", "op"};
+      case 7:
+        return {"bet", "win", "adds", "rf",    "fd",       "wrf",  "fok",
+                "sf",  "fk",  "fh",   "flush", "straight", "tkind"};
+      case 9:
+        return {"consecutivewin", "consecutiveloss"};
+      default:
+        return {};
+    }
+  }
+
+  // Before a game is entered, a few of the keys it reads get values that no
+  // game writes: what a hand-edited or damaged store may hold.
+  void writeOddValues(int tile) {
+    static const char* const kOdd[] = {
+        "1e308",  "-1e308",           "-5",          "0.5",           "4.9e-324",
+        "62.25",  "2147483647",       "-2147483648", "2147483648",    "4294967295",
+        "-1",     "9007199254740993", "true",        "false",         "\"lots\"",
+        "\"-5\"", "\"1e999\"",        "\"\"",        "\"2147483647\""};
+    std::vector<std::string> keys = keysOf(tile);
+    keys.insert(keys.end(), {"cs", "highscore", "sounds"});
+    const int n = 1 + static_cast<int>(below(3));
+    for (int i = 0; i < n; ++i) {
+      const std::string& key = keys[below(keys.size())];
+      const std::string value = kOdd[below(std::size(kOdd))];
+      if (!send("set " + key + " " + value)) return;
+      if (key == "cs") oddCs_ = json::parse(value);
+    }
+  }
+
+  // Taps a home tile, sometimes after odd values for its game.
+  bool enterTile(const Target t) {
+    if (chance(250)) writeOddValues(std::atoi(t.name.c_str() + 4));
+    if (!child_) return false;
+    return send("tap " + num(t.x) + " " + num(t.y)).has_value();
+  }
+
+  // The home strip shows a tile or two at a time: the player drags the one
+  // it wants to the middle and enters it, the poker tables twice as often.
+  bool seekTile() {
+    static const int kTiles[] = {1, 2, 3, 4, 5, 6, 6, 7, 7, 8, 9};
+    const std::string name = "tile" + std::to_string(kTiles[below(std::size(kTiles))]);
+    const auto tree = send("tree");
+    if (!tree) return false;
+    std::optional<double> x, y;
+    for (const json& o : (*tree)["objects"]) {
+      if (o.value("name", "") == name || o.value("listener", "") == name) {
+        x = o.value("x", 0.0), y = o.value("y", 0.0);
+      }
+    }
+    if (!x || *y < 0 || *y > area_->h) return false;
+    const double shift = *x - area_->w / 2, from = area_->w / 2 + 200;
+    if (std::abs(shift) > 40) {
+      send("touch began " + num(from) + " " + num(*y));
+      send("touch moved " + num(from - shift) + " " + num(*y));
+      send("touch ended " + num(from - shift) + " " + num(*y));
+      send("advance 17");
+    }
+    for (const Target& t : look()) {
+      if (t.name == name) return enterTile(t);
+    }
+    return false;
+  }
+
   bool tapTarget(bool hold) {
     const auto targets = look();
     if (!child_) return false;
-    const Target* t = pick(targets);
+    const Target* t = preferred(targets);
+    if (!t) t = pick(targets);
     if (!t) return false;
+    if (scene_ == "homescreen" && overlay_.empty() && !alertOpen_ &&
+        t->name.rfind("tile", 0) == 0) {
+      return enterTile(*t);
+    }
     ++pressed_[scene_ + "/" + t->name];
     // Mostly the middle, sometimes anywhere on it.
     double x = t->x, y = t->y;
@@ -419,6 +540,13 @@ class Player {
         return;
       }
     }
+    if (scene_ == "homescreen" && overlay_.empty() && chance(150) && seekTile()) return;
+    // At the poker tables the player mostly plays on.
+    const bool poker = scene_ == "VideoPoker.gamedeal" || scene_ == "DeucesWild.gamedeal";
+    if (poker && chance(500)) {
+      if (!tapTarget(false)) advance();
+      return;
+    }
     const int r = static_cast<int>(below(1000));
     if (r < 430) {
       if (!tapTarget(false)) advance();
@@ -444,7 +572,7 @@ class Player {
       if (scene_ == "homescreen" && overlay_.empty() && !alertOpen_) {
         static const char* const kBalances[] = {"0",  "5",    "9",   "15",
                                                 "40", "62.5", "100", "1000000"};
-        send(std::string("set cs ") + kBalances[below(std::size(kBalances))]);
+        if (send(std::string("set cs ") + kBalances[below(std::size(kBalances))])) oddCs_.reset();
       } else {
         advance();
       }
@@ -529,8 +657,9 @@ class Player {
   std::int64_t lastAnswering_ = 0;
   int deadLooks_ = 0;
   bool alertOpen_ = false, mayEnd_ = false, replaying_ = false;
+  std::optional<json> oddCs_;  // an odd balance the player wrote
   std::string scene_, overlay_;
-  std::vector<std::string> scenes_;
+  std::map<std::string, long long> scenes_;
   std::vector<std::string> texts_;
   std::map<std::string, int> pressed_;
   std::deque<Sent> recent_;

@@ -32,6 +32,8 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 using Area = testing_support::ContentArea;
+// 2026-01-01 00:00 UTC: every launch starts there unless its state says.
+constexpr const char* kClock = "1767225600";
 constexpr const auto& kAreas = testing_support::kContentAreas;
 
 struct Fault {
@@ -42,10 +44,23 @@ struct Fault {
 struct State {
   std::string name;
   std::vector<std::string> commands;
+  // The wall clock at launch, when the state needs its own shuffle.
+  std::string clock = kClock;
 };
 
 // tests/tour/<screen>.tour: "state NAME" starts a state; the lines after it
-// are automation commands; "#" starts a comment.
+// are automation commands, or the tour's own:
+//   clock SECONDS   launch this state with that wall clock (the games seed
+//                   their shuffles from it, so one clock gives one deal)
+//   plant banner    a featured app's banner, so that its overlay can show
+//   drag NAME DX DY drag the object so named to DX, DY from the content
+//                   area's centre (a chip onto a spot, on every area)
+//   enter           tap the screen's tile again (from the home screen), and
+//                   leave the advert it may bring showing
+//   expect WHAT     a visible object named WHAT, or showing a picture whose
+//                   path holds WHAT, when the picture is taken (a clock that
+//                   no longer leads to its win is reported)
+// "#" starts a comment.
 std::vector<State> readRecipe(const fs::path& file) {
   std::vector<State> out;
   std::ifstream in(file);
@@ -58,6 +73,8 @@ std::vector<State> readRecipe(const fs::path& file) {
     if (line[0] == '#') continue;
     if (line.rfind("state ", 0) == 0) {
       out.push_back({line.substr(6), {}});
+    } else if (!out.empty() && line.rfind("clock ", 0) == 0) {
+      out.back().clock = line.substr(6);
     } else if (!out.empty()) {
       out.back().commands.push_back(line);
     } else {
@@ -76,11 +93,12 @@ std::string fileName(std::string s) {
 
 class Tour {
  public:
-  Tour(std::string casino, std::string resDir, fs::path recipes, fs::path out)
+  Tour(std::string casino, std::string resDir, fs::path recipes, fs::path out, std::string only)
       : casino_(std::move(casino)),
         resDir_(std::move(resDir)),
         recipes_(std::move(recipes)),
-        out_(std::move(out)) {
+        out_(std::move(out)),
+        only_(std::move(only)) {
     char tmpl[] = "/tmp/casino-tour-XXXXXX";
     const char* dir = mkdtemp(tmpl);
     work_ = dir ? fs::path(dir) : fs::temp_directory_path();
@@ -94,6 +112,19 @@ class Tour {
     area_ = &area;
     dir_ = out_ / area.device;
     fs::create_directories(dir_);
+    reachedHere_.clear();
+    if (!only_.empty()) {
+      // One screen's recipe alone (a game's tile, or the home screen).
+      if (only_ == "homescreen") return statesOf(only_, std::nullopt);
+      for (int tile : tiles()) {
+        launch();
+        send("advance 1700");
+        const std::string scene = enter(tile);
+        finish();
+        if (scene == only_) return statesOf(scene, tile);
+      }
+      throw Fault{"no tile opens " + only_};
+    }
     // The splash and the home screen with its own states.
     launch();
     send("advance 300");
@@ -119,13 +150,15 @@ class Tour {
   std::set<std::string> reached;
   json registered_;
   int shots = 0;
+  // States whose "expect" found nothing: their clock needs finding again.
+  std::vector<std::string> unmet;
 
  private:
-  void launch() {
+  void launch(const std::string& clock = kClock) {
     const std::string err = (work_ / "stderr.txt").string();
     std::vector<std::string> args{"--automation", "--data-dir",        (work_ / "data").string(),
                                   "--device",     area_->device,       "--clock",
-                                  "1767225600",   "--featured-server", "http://127.0.0.1:9/"};
+                                  clock,          "--featured-server", "http://127.0.0.1:9/"};
     if (!resDir_.empty()) args.insert(args.end(), {"--res-dir", resDir_});
     fs::remove_all(work_ / "data");
     child_ = std::make_unique<Child>(casino_, args, err);
@@ -158,7 +191,10 @@ class Tour {
     }
     if (line == "scene") {
       for (const char* k : {"scene", "overlay"}) {
-        if (j[k].is_string()) reached.insert(j[k].get<std::string>());
+        if (j[k].is_string()) {
+          reached.insert(j[k].get<std::string>());
+          reachedHere_.insert(j[k].get<std::string>());
+        }
       }
     }
     return j;
@@ -190,17 +226,28 @@ class Tour {
     return out;
   }
 
+  // The object so named, or a part of the button so named.
   std::optional<json> find(const std::string& name) {
     const json tree = send("tree");
     for (const json& o : tree["objects"]) {
-      if (o.value("name", "") == name) return o;
+      if (o.value("name", "") == name || o.value("listener", "") == name) return o;
     }
     return std::nullopt;
   }
 
+  // A visible object with that name, or showing a picture whose path holds it.
+  bool shows(const std::string& what) {
+    const json tree = send("tree");
+    for (const json& o : tree["objects"]) {
+      if (o.value("name", "") == what || o.value("listener", "") == what) return true;
+      if (o.value("image", "").find(what) != std::string::npos) return true;
+    }
+    return false;
+  }
+
   // Drags the strip until the tile is in the middle and taps it; the scene
-  // it opened, with a covering advert closed.
-  std::string enter(int tile) {
+  // it opened, with a covering advert closed (unless told to leave it).
+  std::string enter(int tile, bool closeAds = true) {
     where_ = std::string(area_->device) + "/tile" + std::to_string(tile);
     auto t = find("tile" + std::to_string(tile));
     if (!t) throw Fault{where_ + ": not on the home screen"};
@@ -215,7 +262,7 @@ class Tour {
     }
     send("tapname tile" + std::to_string(tile));
     send("advance 1000");
-    closeAdverts();
+    if (closeAds) closeAdverts();
     return send("scene")["scene"].get<std::string>();
   }
 
@@ -230,8 +277,8 @@ class Tour {
 
   // The quit question (when "back" asks one), then the recipe's states.
   void statesOf(const std::string& scene, std::optional<int> tile) {
-    auto arrive = [&] {
-      launch();
+    auto arrive = [&](const std::string& clock = kClock) {
+      launch(clock);
       send("advance 1700");
       if (tile) enter(*tile);
     };
@@ -243,18 +290,52 @@ class Tour {
     const fs::path recipe = recipes_ / (scene + ".tour");
     if (!fs::exists(recipe)) return;
     for (const State& s : readRecipe(recipe)) {
-      arrive();
+      arrive(s.clock);
       where_ = std::string(area_->device) + "/" + scene + "." + s.name;
+      std::vector<std::string> expected;
       for (const std::string& c : s.commands) {
         if (c == "plant banner") {
           plantBanner();
+        } else if (c.rfind("drag ", 0) == 0) {
+          drag(c.substr(5));
+        } else if (c == "enter" && tile) {
+          enter(*tile, false);
+          where_ = std::string(area_->device) + "/" + scene + "." + s.name;
+        } else if (c.rfind("expect ", 0) == 0) {
+          expected.push_back(c.substr(7));
         } else {
           send(c);
+        }
+      }
+      for (const std::string& e : expected) {
+        if (!shows(e)) {
+          unmet.push_back(where_ + ": no " + e);
+          std::cerr << "tour: " << where_ << " shows no " << e
+                    << "; its clock needs finding again\n";
         }
       }
       shot(scene + "." + s.name);
       finish();
     }
+  }
+
+  // "drag NAME DX DY" in a recipe.
+  void drag(const std::string& args) {
+    std::istringstream in(args);
+    std::string name;
+    double dx = 0, dy = 0;
+    if (!(in >> name >> dx >> dy)) throw Fault{where_ + ": drag NAME DX DY, not " + args};
+    const auto o = find(name);
+    if (!o) throw Fault{where_ + ": nothing named " + name + " to drag"};
+    const double x = (*o)["x"], y = (*o)["y"];
+    const double tx = area_->w / 2 + dx, ty = area_->h / 2 + dy;
+    const auto at = [](double px, double py) {
+      return std::to_string(px) + " " + std::to_string(py);
+    };
+    send("touch began " + at(x, y));
+    send("touch moved " + at((x + tx) / 2, (y + ty) / 2));
+    send("touch moved " + at(tx, ty));
+    send("touch ended " + at(tx, ty));
   }
 
   // "plant banner" in a recipe: a featured app's banner picture, as the
@@ -264,12 +345,14 @@ class Tour {
     const fs::path res = resDir_.empty() ? fs::path(CASINO_RES_DIR) : fs::path(resDir_);
     const fs::path docs = work_ / "data" / "Documents";
     fs::create_directories(docs);
-    // The build stores its pictures as WebP; the picture reader goes by the
-    // content, not the name.
-    const fs::path icon = fs::exists(res / "home" / "gameicon3.webp")
-                              ? res / "home" / "gameicon3.webp"
-                              : res / "home" / "gameicon3.png";
-    fs::copy_file(icon, docs / "banner.png", fs::copy_options::overwrite_existing);
+    // What a featured-app server sends is a PNG or a JPEG, and the app checks
+    // for one; the build's own pictures are WebP, all but the web icons.
+    std::optional<fs::path> icon;
+    for (const char* p : {"home/gameicon3.png", "web/app_icon@2x.png"}) {
+      if (!icon && fs::exists(res / p)) icon = res / p;
+    }
+    if (!icon) throw Fault{where_ + ": no PNG in " + res.string() + " to plant as a banner"};
+    fs::copy_file(*icon, docs / "banner.png", fs::copy_options::overwrite_existing);
     send("set bannerAvailable 1");
   }
 
@@ -280,7 +363,7 @@ class Tour {
     const std::string game = scene.substr(0, scene.find('.') + 1);
     for (const auto& r : registered_) {
       const std::string target = r.get<std::string>();
-      if (target == scene || target.rfind(game, 0) != 0 || reached.count(target)) continue;
+      if (target == scene || target.rfind(game, 0) != 0 || reachedHere_.count(target)) continue;
       std::vector<std::string> buttons;
       {
         launch();
@@ -321,6 +404,9 @@ class Tour {
 
   std::string casino_, resDir_;
   fs::path recipes_, out_, work_, dir_;
+  std::string only_;
+  // The screens reached on the current content area.
+  std::set<std::string> reachedHere_;
   const Area* area_ = nullptr;
   std::unique_ptr<Child> child_;
   std::string where_;
@@ -331,7 +417,7 @@ class Tour {
 
 int main(int argc, char** argv) {
   signal(SIGPIPE, SIG_IGN);
-  std::string casino, resDir, recipes, out, device = "all";
+  std::string casino, resDir, recipes, out, device = "all", screen;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string a = argv[i];
     if (a == "--casino") {
@@ -344,14 +430,16 @@ int main(int argc, char** argv) {
       out = argv[i + 1];
     } else if (a == "--device") {
       device = argv[i + 1];
+    } else if (a == "--screen") {
+      screen = argv[i + 1];
     }
   }
   if (casino.empty() || recipes.empty() || out.empty()) {
     std::cerr << "usage: tour --casino BIN --recipes DIR --out DIR [--device NAME|all] "
-                 "[--res-dir DIR]\n";
+                 "[--screen NAME] [--res-dir DIR]\n";
     return 2;
   }
-  player::Tour tour(casino, resDir, recipes, out);
+  player::Tour tour(casino, resDir, recipes, out, screen);
   try {
     bool any = false;
     for (const auto& area : player::kAreas) {
@@ -374,7 +462,8 @@ int main(int argc, char** argv) {
   std::cout << nlohmann::json{{"pictures", tour.shots},
                               {"out", out},
                               {"screens", tour.reached},
-                              {"not_reached", unseen}}
+                              {"not_reached", unseen},
+                              {"unmet", tour.unmet}}
                    .dump()
             << "\n";
   return 0;

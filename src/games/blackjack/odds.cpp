@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
+#include "games/blackjack/odds_memo.h"
 #include "games/blackjack/rules_dealer.h"
 
 namespace games::blackjack {
@@ -17,6 +20,8 @@ namespace {
 // ten. A card's name only matters for the opening pair, dealt by 13 ranks.
 constexpr int kValues = 10;
 constexpr int kTen = kValues - 1;
+// Every dealer bust counts as this total.
+constexpr int kBust = 22;
 
 int valueIndex(const Card& c) {
   return c.isAce() ? 0 : c.value - 1;
@@ -80,6 +85,9 @@ int settledTotal(const Hand& hand) {
 // The chances of the dealer's verdicts, indexed by SingleOutcome or
 // SplitVerdict, over the rounds in which the dealer had no natural.
 using Verdicts = std::array<double, 6>;
+// The dealer's chances of stopping on its lowest stopping total, on one
+// above it, and of a bust.
+using Stops = std::array<double, 3>;
 
 template <typename E>
 constexpr std::size_t at(E e) {
@@ -96,6 +104,29 @@ void addWeighted(Value& sum, double w, const Value& v) {
 }
 
 using Choice = std::pair<Value, Move>;
+
+// The moves open at one decision with their values, in the order stand, hit,
+// double, split: on a tie the earlier one is best.
+struct Options {
+  std::array<Option, 4> at{};
+  int count = 0;
+
+  void add(Move move, const Value& value) { at[static_cast<std::size_t>(count++)] = {move, value}; }
+  Choice best() const {
+    Choice b{at[0].value, at[0].move};
+    for (int i = 1; i < count; ++i) {
+      const Option& o = at[static_cast<std::size_t>(i)];
+      if (better(o.value, b.first)) b = {o.value, o.move};
+    }
+    return b;
+  }
+  std::vector<Option> bestFirst() const {
+    std::vector<Option> out(at.begin(), at.begin() + count);
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Option& x, const Option& y) { return better(x.value, y.value); });
+    return out;
+  }
+};
 
 }  // namespace
 
@@ -119,15 +150,18 @@ struct Solver::Impl {
   // dealer stops is found once per up card and stopping rule, with the
   // number of orders that reach it; every deck then weighs the same list.
 
-  // Plain arrays: this is the loop the whole analysis runs in, also in
-  // unoptimised builds.
+  // Only the hands on which the dealer stands on 21 or less are listed; a
+  // bust is the rest. Each holds at most five values (1 + 2 .. + 6 is 21
+  // with the up card), whose factors are slots of the deck's table of ways
+  // (value * kCounts + count). Plain and small: this is the loop the whole
+  // analysis runs in.
+  static constexpr int kCounts = 17;
+  static constexpr int kSlots = 6;
   struct DealerHand {
-    int value[kValues];
-    int count[kValues];
-    int kinds = 0;
-    int cards = 0;
-    int total = 0;
     double orders = 0;
+    std::uint16_t factor[kSlots]{};  // unused slots hold a count of 0: factor 1
+    std::uint8_t cards = 0;
+    std::uint8_t total = 0;
   };
   std::unordered_map<std::uint64_t, std::vector<DealerHand>> dealerHandsMemo;
 
@@ -188,14 +222,17 @@ struct Solver::Impl {
     }
     for (const auto& [unused, entry] : stopped) {
       const auto& [m, orders] = entry;
+      // A bust is what is left over (dealerFinals).
+      if (dealerTotal(m) > 21) continue;
       DealerHand h{};
+      int kinds = 0;
       for (int v = 0; v < kValues; ++v) {
         if (m.at(v) == 0) continue;
-        h.value[h.kinds] = v;
-        h.count[h.kinds++] = m.at(v);
+        if (kinds == kSlots) throw std::logic_error("a dealer's hand with too many values");
+        h.factor[kinds++] = static_cast<std::uint16_t>(v * kCounts + m.at(v));
       }
-      h.cards = m.left;
-      h.total = std::min(dealerTotal(m), 31);
+      h.cards = static_cast<std::uint8_t>(m.left);
+      h.total = static_cast<std::uint8_t>(dealerTotal(m));
       h.orders = orders;
       it->second.push_back(h);
     }
@@ -218,23 +255,42 @@ struct Solver::Impl {
     return table;
   }
 
-  // The chance of each final dealer total from the deck as it stands.
+  // The hole card makes no natural.
+  double noNatural() const {
+    int natural = 0;
+    for (int v = 0; v < kValues; ++v) {
+      if (isNatural(up, valueCard(v))) natural += deck.at(v);
+    }
+    return 1 - natural / static_cast<double>(deck.left);
+  }
+
+  // The chance of each final dealer total from the deck as it stands; every
+  // bust counts as kBust.
   struct Finals {
     double at[32];
   };
   Finals dealerFinals(std::uint32_t mask) {
     const std::vector<DealerHand>& hands = dealerHands(mask);
     const auto& ways = falling().at;
-    const int* n = deck.n.data();
     double perOrder[deckSize + 1];
     for (int k = 0; k <= deck.left; ++k) perOrder[k] = 1 / ways[deck.left][k];
+    double factor[kValues * kCounts];
+    for (int v = 0; v < kValues; ++v) {
+      const int n = deck.at(v);
+      for (int c = 0; c < kCounts; ++c) factor[v * kCounts + c] = ways[n][c];
+    }
     Finals f{};
+    double standing = 0;
     for (const DealerHand *h = hands.data(), *end = h + hands.size(); h != end; ++h) {
       if (h->cards > deck.left) continue;
       double w = h->orders * perOrder[h->cards];
-      for (int i = 0; i < h->kinds; ++i) w *= ways[n[h->value[i]]][h->count[i]];
+      for (int i = 0; i < kSlots; ++i) w *= factor[h->factor[i]];
       f.at[h->total] += w;
+      standing += w;
     }
+    // Every order of the deck busts a dealer that draws on long enough, so
+    // the bust is the rest of the rounds without a natural.
+    f.at[kBust] = noNatural() - standing;
     return f;
   }
 
@@ -303,85 +359,91 @@ struct Solver::Impl {
     return overNextCard(hand, [&] { return stand(hand, 2); });
   }
 
+  Value hitValue(Hand& hand) {
+    return overNextCard(
+        hand, [&] { return getCardValue(hand) >= 21 ? stand(hand, 1) : later(hand).first; });
+  }
+
   // The single hand when it may hit or stand.
   Choice later(Hand& hand) {
     const std::uint64_t key = deckKey(1);
     if (auto it = laterMemo.find(key); it != laterMemo.end()) return it->second;
-    Choice best{stand(hand, 1), Move::Stand};
-    const Value hit = overNextCard(
-        hand, [&] { return getCardValue(hand) >= 21 ? stand(hand, 1) : later(hand).first; });
-    if (better(hit, best.first)) best = {hit, Move::Hit};
+    Options o;
+    o.add(Move::Stand, stand(hand, 1));
+    o.add(Move::Hit, hitValue(hand));
+    const Choice best = o.best();
     laterMemo.emplace(key, best);
     return best;
   }
 
-  Choice openingMove(Hand& hand, bool mayDouble, bool maySplit) {
-    Choice best = later(hand);
-    if (mayDouble) {
-      const Value twice = doubled(hand);
-      if (better(twice, best.first)) best = {twice, Move::Double};
-    }
-    if (maySplit) {
-      const Value s = split(hand);
-      if (better(s, best.first)) best = {s, Move::Split};
-    }
-    return best;
+  Options openingOptions(Hand& hand, bool mayDouble, bool maySplit) {
+    Options o;
+    o.add(Move::Stand, stand(hand, 1));
+    o.add(Move::Hit, hitValue(hand));
+    if (mayDouble) o.add(Move::Double, doubled(hand));
+    if (maySplit && splitting) o.add(Move::Split, split(hand));
+    return o;
   }
 
   // --- a split round --------------------------------------------------------
   //
-  // Valued on the deck as it stood after the deal: every card of the two
-  // hands comes from it with the same chances, and the dealer draws from it
-  // as if they had not been taken. The joint play is the best one on that
-  // deck.
+  // Every card a split hand takes comes out of the deck for the other hand
+  // and for the dealer. Hand 1 plays knowing its own cards and hand 2's first
+  // one; hand 2 knows hand 1's cards and how it ended. Each decision is made
+  // on the deck as it then stands, so the deck itself keys the memos.
+
+  // How the dealer's rule against two hands of p1 and p2 reads: the
+  // dealer stops on every total from `lowest` up, and every total above it,
+  // up to 21, gives the same verdict. Then three chances say all there is.
+  struct Shape {
+    bool known = false;
+    bool simple = false;
+    int lowest = 0;
+    std::uint32_t mask = 0;
+    std::array<int, 3> verdict{};  // on lowest, above it, bust
+  };
 
   struct SplitRound {
-    std::array<double, kValues> chance{};
-    Counts deck;
-    std::unordered_map<int, Verdicts> dealer;
-    std::unordered_map<std::uint32_t, Finals> finals;
-    std::unordered_map<std::uint64_t, Choice> hand1, hand2;
+    Card second;  // hand 2's first card
+    Memo<Choice> hand1, hand2;
+    // By deck and the lowest total the dealer stops on.
+    Memo<Stops> dealer;
+    std::array<std::array<Shape, 23>, 23> shapes{};
   };
-  std::unordered_map<std::uint64_t, SplitRound> splitRounds;
   SplitRound* round = nullptr;
 
-  // The split round of the pair in the opening hand, against the up card,
-  // every card else unseen.
-  SplitRound& splitRound(const Hand& pair) {
-    Counts d = Counts::fresh();
-    d.take(pair);
-    d.take(valueIndex(up));
-    const std::uint64_t key = d.key() | static_cast<std::uint64_t>(valueIndex(up)) << 32;
-    auto [it, fresh] = splitRounds.try_emplace(key);
-    if (fresh) {
-      it->second.deck = d;
-      for (int v = 0; v < kValues; ++v) {
-        it->second.chance[static_cast<std::size_t>(v)] = d.at(v) / static_cast<double>(d.left);
-      }
-    }
-    return it->second;
-  }
-
   Value settleSplit(int p1, int b1, int p2, int b2) {
-    auto it = round->dealer.find(p1 * 32 + p2);
-    if (it == round->dealer.end()) {
-      const auto judge = [p1, p2](int d) {
-        const SplitVerdict verdict = splitDealerRule(d, p1, p2);
-        return verdict == SplitVerdict::Draw ? -1 : static_cast<int>(verdict);
-      };
-      // Many pairs of totals stop the dealer alike: one weighing each.
-      const std::uint32_t mask = stopsOf(judge);
-      auto f = round->finals.find(mask);
-      if (f == round->finals.end()) {
-        const Counts saved = deck;
-        deck = round->deck;
-        f = round->finals.emplace(mask, dealerFinals(mask)).first;
-        deck = saved;
-      }
-      const Verdicts v = verdicts(f->second, judge);
-      it = round->dealer.emplace(p1 * 32 + p2, v).first;
+    const auto judge = [p1, p2](int d) {
+      const SplitVerdict verdict = splitDealerRule(d, p1, p2);
+      return verdict == SplitVerdict::Draw ? -1 : static_cast<int>(verdict);
+    };
+    Shape& shape = round->shapes[static_cast<std::size_t>(p1)][static_cast<std::size_t>(p2)];
+    if (!shape.known) {
+      shape.known = true;
+      shape.mask = stopsOf(judge);
+      shape.lowest = std::countr_zero(shape.mask);
+      shape.simple = shape.lowest <= kBust && shape.mask == ~0u << shape.lowest;
+      for (int d = shape.lowest + 2; d <= 21; ++d) shape.simple &= judge(d) == judge(d - 1);
+      shape.verdict = {judge(shape.lowest), judge(std::min(shape.lowest + 1, 21)), judge(kBust)};
     }
-    const Verdicts& v = it->second;
+    Verdicts v{};
+    if (shape.simple) {
+      const std::uint64_t key = deck.key() | static_cast<std::uint64_t>(shape.lowest) << 32;
+      const Stops* found = round->dealer.find(key);
+      if (found == nullptr) {
+        const Finals f = dealerFinals(shape.mask);
+        Stops s{};
+        for (int d = shape.lowest; d <= kBust; ++d) {
+          s[d == shape.lowest ? 0 : d == kBust ? 2 : 1] += f.at[d];
+        }
+        found = &round->dealer.add(key, s);
+      }
+      for (std::size_t i = 0; i < 3; ++i) {
+        if ((*found)[i] != 0) v[static_cast<std::size_t>(shape.verdict[i])] += (*found)[i];
+      }
+    } else {
+      v = verdicts(dealerFinals(shape.mask), judge);
+    }
     const double lost = v[at(SplitVerdict::DealerWins)] + v[at(SplitVerdict::Draw)];
     return {v[at(SplitVerdict::Hand1Wins)] * (b1 + ins - b2) +
                 v[at(SplitVerdict::Hand2Wins)] * (b2 - b1) +
@@ -390,72 +452,86 @@ struct Solver::Impl {
                 v[at(SplitVerdict::Hand2Wins)] + v[at(SplitVerdict::BothWin)]};
   }
 
-  template <typename Fn>
-  Value splitCard(Hand& hand, const Fn& fn) {
-    Value sum;
-    for (int v = 0; v < kValues; ++v) {
-      const double w = round->chance[static_cast<std::size_t>(v)];
-      if (w == 0) continue;
-      hand.push_back(valueCard(v));
-      addWeighted(sum, w, fn());
-      hand.pop_back();
+  // Hand 2 knows how hand 1 ended. A two-card 21 does not end its turn.
+  Options hand2Options(int p1, int b1, Hand& h2, bool mayDouble) {
+    Options out;
+    out.add(Move::Stand, settleSplit(p1, b1, settledTotal(h2), 1));
+    out.add(Move::Hit, overNextCard(h2, [&] {
+              const int t = settledTotal(h2);
+              return t >= 21 ? settleSplit(p1, b1, t, 1) : playHand2(p1, b1, h2, false).first;
+            }));
+    if (mayDouble) {
+      out.add(Move::Double,
+              overNextCard(h2, [&] { return settleSplit(p1, b1, settledTotal(h2), 2); }));
     }
-    return sum;
+    return out;
   }
 
-  // Hand 2 knows how hand 1 ended. A two-card 21 does not end its turn.
   Choice playHand2(int p1, int b1, Hand& h2, bool first) {
-    const std::uint64_t key = handKey(h2) << 8 | static_cast<std::uint64_t>(p1) << 2 |
-                              static_cast<std::uint64_t>(b1 == 2) << 1 |
-                              static_cast<std::uint64_t>(first);
-    if (auto it = round->hand2.find(key); it != round->hand2.end()) return it->second;
-    Choice best{settleSplit(p1, b1, settledTotal(h2), 1), Move::Stand};
-    const Value hit = splitCard(h2, [&] {
-      const int t = settledTotal(h2);
-      return t >= 21 ? settleSplit(p1, b1, t, 1) : playHand2(p1, b1, h2, false).first;
-    });
-    if (better(hit, best.first)) best = {hit, Move::Hit};
-    if (first) {
-      const Value twice = splitCard(h2, [&] { return settleSplit(p1, b1, settledTotal(h2), 2); });
-      if (better(twice, best.first)) best = {twice, Move::Double};
-    }
-    round->hand2.emplace(key, best);
-    return best;
+    const std::uint64_t key =
+        deck.key() | handKey(h2) << 32 | static_cast<std::uint64_t>(p1) << 38 |
+        static_cast<std::uint64_t>(b1 == 2) << 43 | static_cast<std::uint64_t>(first) << 44;
+    if (const Choice* known = round->hand2.find(key)) return *known;
+    return round->hand2.add(key, hand2Options(p1, b1, h2, first).best());
   }
 
   // Hand 2 takes its second card once hand 1 is done.
-  Value startHand2(int p1, int b1, const Card& second) {
-    Hand h2{second};
-    return splitCard(h2, [&] { return playHand2(p1, b1, h2, true).first; });
+  Value startHand2(int p1, int b1) {
+    Hand h2{round->second};
+    return overNextCard(h2, [&] { return playHand2(p1, b1, h2, true).first; });
   }
 
-  Choice playHand1(Hand& h1, const Card& second, bool first) {
-    const std::uint64_t key = handKey(h1) << 1 | static_cast<std::uint64_t>(first);
-    if (auto it = round->hand1.find(key); it != round->hand1.end()) return it->second;
-    Choice best{startHand2(settledTotal(h1), 1, second), Move::Stand};
-    const Value hit = splitCard(h1, [&] {
-      const int t = settledTotal(h1);
-      return t >= 21 ? startHand2(t, 1, second) : playHand1(h1, second, false).first;
-    });
-    if (better(hit, best.first)) best = {hit, Move::Hit};
-    if (first) {
-      const Value twice = splitCard(h1, [&] { return startHand2(settledTotal(h1), 2, second); });
-      if (better(twice, best.first)) best = {twice, Move::Double};
+  Options hand1Options(Hand& h1, bool mayDouble) {
+    Options out;
+    out.add(Move::Stand, startHand2(settledTotal(h1), 1));
+    out.add(Move::Hit, overNextCard(h1, [&] {
+              const int t = settledTotal(h1);
+              return t >= 21 ? startHand2(t, 1) : playHand1(h1, false).first;
+            }));
+    if (mayDouble) {
+      out.add(Move::Double, overNextCard(h1, [&] { return startHand2(settledTotal(h1), 2); }));
     }
-    round->hand1.emplace(key, best);
-    return best;
+    return out;
+  }
+
+  Choice playHand1(Hand& h1, bool first) {
+    const std::uint64_t key = deck.key() << 1 | static_cast<std::uint64_t>(first);
+    if (const Choice* known = round->hand1.find(key)) return *known;
+    return round->hand1.add(key, hand1Options(h1, first).best());
+  }
+
+  // Off: the pair is never split (the figure without splits).
+  bool splitting = true;
+  // Split rounds already valued, by the deck after the deal.
+  std::unordered_map<std::uint64_t, Value> splits;
+  // The last split round worked out, kept with its memos: the decisions of
+  // a round the table plays then find their values there.
+  std::unique_ptr<SplitRound> kept;
+  std::uint64_t keptDeck = 0;
+
+  // The split round whose deck after the deal has the key `dealt`.
+  SplitRound& splitRoundFor(std::uint64_t dealt, const Card& second) {
+    if (!kept || keptDeck != dealt || kept->second.number != second.number) {
+      kept = std::make_unique<SplitRound>();
+      kept->second = second;
+      keptDeck = dealt;
+    }
+    return *kept;
   }
 
   Value split(const Hand& pair) {
+    const std::uint64_t key = deckKey(0);
+    if (auto it = splits.find(key); it != splits.end()) return it->second;
     SplitRound* outer = round;
-    round = &splitRound(pair);
+    round = &splitRoundFor(key, pair[1]);
     Hand h1{pair[0]};
-    const Value v = splitCard(h1, [&] {
+    const Value v = overNextCard(h1, [&] {
       // A two-card 21 on hand 1 stands at once.
-      if (getCardValue(h1) == 21) return startHand2(21, 1, pair[1]);
-      return playHand1(h1, pair[1], true).first;
+      if (getCardValue(h1) == 21) return startHand2(21, 1);
+      return playHand1(h1, true).first;
     });
     round = outer;
+    splits.emplace(key, v);
     return v;
   }
 
@@ -465,7 +541,50 @@ struct Solver::Impl {
     deck = Counts::fresh();
     deck.take(seen);
     up = upCard;
-    ins = up.isAce() ? 0.5 : 0;
+    useInsurance(up.isAce() ? 0.5 : 0);
+  }
+
+  // The memos are keyed by the deck and the up card; the insurance each up
+  // card's values were found with is kept here, and another one starts
+  // them afresh (the table's player may decline it, or stake an odd sum).
+  std::array<double, kValues> memoIns{};
+  std::array<bool, kValues> memoUsed{};
+  void useInsurance(double insurance) {
+    const auto u = static_cast<std::size_t>(valueIndex(up));
+    if ((memoUsed[u] && memoIns[u] != insurance) || laterMemo.size() > kMemoLimit) forget();
+    memoUsed[u] = true;
+    memoIns[u] = insurance;
+    ins = insurance;
+  }
+  static constexpr std::size_t kMemoLimit = 1 << 20;
+  void forget() {
+    standMemo.clear();
+    laterMemo.clear();
+    openingMemo.clear();
+    splits.clear();
+    kept.reset();
+    memoUsed = {};
+  }
+
+  // A decision at the table: every card but the up card and `seen` unseen.
+  void begin(const Hand& seen, const Card& upCard, double insurance) {
+    deck = Counts::fresh();
+    deck.take(seen);
+    deck.take(valueIndex(upCard));
+    up = upCard;
+    useInsurance(insurance);
+  }
+
+  // The values so far carry the chance that the hole card makes no natural;
+  // at a decision the peek has shown it does not.
+  std::vector<Option> given(const Options& o) const {
+    const double given = noNatural();
+    std::vector<Option> out = o.bestFirst();
+    for (Option& each : out) {
+      each.value.ev /= given;
+      each.value.hit /= given;
+    }
+    return out;
   }
 };
 
@@ -489,7 +608,7 @@ Value Solver::opening(const Card& first, const Card& up, const Card& second) {
   auto it = s.openingMemo.find(key);
   if (it == s.openingMemo.end()) {
     Hand hand{first, second};
-    it = s.openingMemo.emplace(key, s.openingMove(hand, true, pair).first).first;
+    it = s.openingMemo.emplace(key, s.openingOptions(hand, true, pair).best().first).first;
   }
   // The values carry the no-natural chance as weight; a natural loses the stake.
   Value out = it->second;
@@ -497,44 +616,84 @@ Value Solver::opening(const Card& first, const Card& up, const Card& second) {
   return out;
 }
 
-Move Solver::best(const Table& table) {
+std::vector<Option> Solver::options(const Table& table) {
+  if (!table.actionsEnabled()) return {};
   Impl& s = *impl_;
-  const Card& up = table.dealerCards().at(0);
-  // The single hand with its draws; after a split, the opening pair.
-  const Hand& cards = table.playerCards();
+  const Offers& offers = table.offers();
+  const double ins = table.currentBet() > 0 ? table.ins() / table.currentBet() : 0;
   if (table.handTurn() == 0) {
-    s.reset(cards, up);
-    s.deck.take(valueIndex(up));
-    Hand hand = cards;
-    if (hand.size() == 2) {
-      return s.openingMove(hand, table.offers().doubleDown, table.offers().split).second;
-    }
-    return s.later(hand).second;
+    Hand hand = table.playerCards();
+    s.begin(hand, table.dealerCards().at(0), ins);
+    return s.given(s.openingOptions(hand, offers.doubleDown, offers.split));
   }
-  s.reset({}, up);
-  s.round = &s.splitRound(cards);
-  Move move = Move::Stand;
-  if (table.handTurn() == 1) {
-    Hand h1 = table.playercards1();
-    move = s.playHand1(h1, cards.at(1), h1.size() == 2).second;
-  } else if (table.handTurn() == 2) {
-    Hand h2 = table.playercards2();
-    const int b1 = table.playerBet1() > table.currentBet() ? 2 : 1;
-    move = s.playHand2(settledTotal(table.playercards1()), b1, h2, h2.size() == 2).second;
-  }
+  const Hand& pair = table.playerCards();
+  s.begin(pair, table.dealerCards().at(0), ins);
+  const std::uint64_t dealt = s.deckKey(0);
+  Hand h1 = table.playercards1();
+  Hand h2 = table.playercards2();
+  Hand seen = h1;
+  seen.insert(seen.end(), h2.begin() + 1, h2.end());
+  seen.push_back(pair.at(1));
+  s.begin(seen, table.dealerCards().at(0), ins);
+  s.round = &s.splitRoundFor(dealt, pair.at(1));
+  const Options o =
+      table.handTurn() == 1
+          ? s.hand1Options(h1, offers.doubleDown)
+          : s.hand2Options(settledTotal(h1), table.playerBet1() > table.currentBet() ? 2 : 1, h2,
+                           offers.doubleDown);
   s.round = nullptr;
-  // A double the balance does not cover is not offered; hit instead.
-  if (move == Move::Double && !table.offers().doubleDown) move = Move::Hit;
-  return move;
+  return s.given(o);
 }
 
-Value freshDeckValue() {
-  // The three cards seen at the deal by the 13 ranks (a pair splits by
-  // name); one up value per core, its ranks sharing a solver.
+void Solver::splitPairs(bool on) {
+  impl_->splitting = on;
+}
+
+Move Solver::best(const Table& table) {
+  const std::vector<Option> all = options(table);
+  return all.empty() ? Move::Stand : all.front().move;
+}
+
+std::vector<Option> Solver::options(const Hand& player, const Card& up) {
+  Impl& s = *impl_;
+  Hand hand = player;
+  s.begin(hand, up, up.isAce() ? 0.5 : 0);
+  if (hand.size() == 2) {
+    return s.given(s.openingOptions(hand, true, hand[0].name == hand[1].name));
+  }
+  Options o;
+  o.add(Move::Stand, s.stand(hand, 1));
+  o.add(Move::Hit, s.hitValue(hand));
+  return s.given(o);
+}
+
+Value freshDeckValue(bool splits) {
+  // The split rounds first, each pair by value against each up value, on
+  // every core (the low pairs, which draw the most cards, first). Then the
+  // three cards seen at the deal by the 13 ranks (a pair splits by name);
+  // one up value per core, its ranks sharing a solver.
   constexpr int kRanks = 13;
+  std::array<std::array<Value, kValues>, kValues> splitValues{};
+  odds::parallelFor(splits ? kValues * kValues : 0, [&](int task) {
+    const int pair = task / kValues, upValue = task % kValues;
+    Solver solver;
+    Solver::Impl& s = *solver.impl_;
+    const Hand cards{valueCard(pair), cardByNumber(kRanks + pair + 1)};
+    s.begin(cards, cardByNumber(2 * kRanks + upValue + 1), upValue == 0 ? 0.5 : 0);
+    splitValues[static_cast<std::size_t>(pair)][static_cast<std::size_t>(upValue)] = s.split(cards);
+  });
   std::array<Value, kValues> byUp{};
   odds::parallelFor(kValues, [&](int upValue) {
     Solver solver;
+    Solver::Impl& s = *solver.impl_;
+    s.splitting = splits;
+    for (int pair = 0; splits && pair < kValues; ++pair) {
+      const Hand cards{valueCard(pair), cardByNumber(kRanks + pair + 1)};
+      s.begin(cards, valueCard(upValue), upValue == 0 ? 0.5 : 0);
+      s.splits.emplace(
+          s.deckKey(0),
+          splitValues[static_cast<std::size_t>(pair)][static_cast<std::size_t>(upValue)]);
+    }
     Value sum;
     for (int u = 0; u < kRanks; ++u) {
       if (valueIndex(cardByNumber(u + 1)) != upValue) continue;
@@ -562,7 +721,7 @@ odds::GameOdds analyse() {
   hand.bet = "Hand";
   hand.rtp = 1 + v.ev;
   hand.hitFrequency = v.hit;
-  hand.method = "exact recursion over the deck by values; splits on the deck after the deal";
+  hand.method = "exact recursion over the deck by values, split rounds included";
   game.bets.push_back(hand);
   game.notes.push_back(
       "Per credit of the opening stake, every decision made on all the cards seen. The dealer "
@@ -571,8 +730,8 @@ odds::GameOdds analyse() {
       "10 and 50), doubles and splits are taken as covered by the balance, and a push counts as "
       "paid.");
   game.notes.push_back(
-      "Splits: both hands are played jointly at their best, but the cards they draw are not "
-      "taken out of the deck as it stood after the deal, for the other hand nor the dealer.");
+      "Splits: every card a split hand takes is gone from the deck for the other hand and the "
+      "dealer; hand 1 plays for the round knowing its own cards, hand 2 knowing hand 1's too.");
   return game;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "games/blackjack/rules.h"
 #include "games/odds.h"
@@ -16,17 +17,21 @@ struct Value {
   double hit = 0;
 };
 
+struct Option {
+  Move move = Move::Stand;
+  Value value;
+};
+
 // The best play of a round dealt from a fresh deck, by recursion over the
 // cards left, counted by the ten drawing values. Every total, drawing
 // decision and settlement is asked of the table's own rules.
 //
 // Insurance costs nothing here and is always taken (worth half the opening
 // stake on a win, as for even stakes); double and split are assumed covered
-// by the balance. The single hand is exact: each decision knows every card
-// seen. A split round is valued on the deck as it stood after the deal: the
-// cards the two hands take are not taken out of it again, for the hands'
-// later cards nor for the dealer's. The play of both hands is still the
-// best joint one: hand 1 plays for the round, hand 2 knows hand 1's total.
+// by the balance. Each decision knows every card seen: after a split, hand 1
+// its own cards and hand 2's first, hand 2 all of hand 1's as well, and every
+// card either hand takes is gone for the other and for the dealer. Hand 1
+// plays for the round, not for itself.
 class Solver {
  public:
   Solver();
@@ -38,18 +43,31 @@ class Solver {
   // every other card still unseen.
   Value opening(const Card& first, const Card& up, const Card& second);
 
-  // The move for the hand in play at the table's player turn, among the
-  // moves the table offers.
+  // Every move the table offers the hand in play, best first: the round's
+  // expected result from here per credit of the opening stake, given that
+  // the dealer has no natural (the peek has shown it), with the insurance
+  // the table holds. Empty while the table waits for no move.
+  std::vector<Option> options(const Table& table);
+  // The first of options(table); Stand when there is none.
   Move best(const Table& table);
+  // Off: a pair is never split, as if the table did not offer it.
+  void splitPairs(bool on);
+
+  // The same for a single hand of two or more cards against the up card,
+  // every other card unseen, the insurance taken and every double and split
+  // covered. The hand must still have a decision (below 21, no natural).
+  std::vector<Option> options(const Hand& player, const Card& up);
 
  private:
+  friend Value freshDeckValue(bool splits);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
 
 // The whole round from a fresh deck: every ordered deal of the three seen
-// cards by the 13 ranks, the up cards on every core.
-Value freshDeckValue();
+// cards by the 13 ranks, on every core. Without splits: as if a pair were
+// never split.
+Value freshDeckValue(bool splits = true);
 
 odds::GameOdds analyse();
 

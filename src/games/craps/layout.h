@@ -123,18 +123,19 @@ inline constexpr Area areaOf(Bet b) {
 struct Spot {
   double x, y, size;
 };
-// Where a bet's chip lies, clear of the words printed on its area.
+// Where a bet's chip lies, clear of the words printed on its area and at
+// least 4 units inside its borders, so that no chip straddles two areas.
 inline constexpr Spot chipSpot(Bet b) {
   const Area a = areaOf(b);
-  if (isPlace(b) || isLay(b)) return {a.x0 + 21, a.cy(), 38};
-  if (isProposition(b)) return {a.x1() - 26, a.cy(), 48};
+  if (isPlace(b) || isLay(b)) return {a.x0 + 19, a.cy(), 30};
+  if (isProposition(b)) return {a.x1() - 26, a.cy(), 42};
   switch (b) {
     case Bet::Pass:
-      return {250, a.cy(), 50};
+      return {250, a.cy(), 46};
     case Bet::DontPass:
-      return {210, a.cy(), 48};
+      return {210, a.cy(), 44};
     case Bet::Come:
-      return {200, a.cy(), 48};
+      return {200, a.cy(), 42};
     case Bet::DontCome:
       return {a.cx(), a.y1() - 32, 50};
     case Bet::Field:
@@ -143,25 +144,25 @@ inline constexpr Spot chipSpot(Bet b) {
       return {a.cx(), a.cy() + 4, 50};  // Big 6, Big 8
   }
 }
-// The come-point chip lies below and left in the number box, the
-// don't-come-point chip above and left; the ON puck sits in the top right
-// corner, over the numeral's shoulder.
-inline constexpr double kPointChip = 36;
+// In a number box: the come-point chip below and left, the don't-come-point
+// chip above and left, the ON puck in the top right corner, and the numeral
+// in the bottom right corner, where none of them covers it.
+inline constexpr double kPointChip = 32;
 inline constexpr Spot comePointSpot(int number) {
   const Area a = numberBox(boxIndex(number));
-  return {a.x0 + 21, a.y1() - 20, kPointChip};
+  return {a.x0 + 19, a.y1() - 19, kPointChip};
 }
 inline constexpr Spot dontComePointSpot(int number) {
   const Area a = numberBox(boxIndex(number));
-  return {a.x0 + 21, a.y0 + 20, kPointChip};
+  return {a.x0 + 19, a.y0 + 19, kPointChip};
 }
 inline constexpr Spot numeralSpot(int number) {
   const Area a = numberBox(boxIndex(number));
-  return {a.cx() + 12, a.cy() + 12, 36};
+  return {a.x1() - 25, a.y1() - 19, 28};
 }
 inline constexpr Spot puckSpot(int number) {
   const Area a = numberBox(boxIndex(number));
-  return {a.x1() - 22, a.y0 + 20, 45};
+  return {a.x1() - 24, a.y0 + 24, 45};
 }
 
 // A name for each position without spaces, for the screen's objects.

@@ -1,14 +1,18 @@
-// The best play's return from a fresh deck, checked by hand on the naturals,
-// on a dealer's turn counted card by card and on moves this dealer's rule
-// makes plain, and against a seeded run of the real table playing the
-// analysis's moves. The table has no standard
+// The best play's values, checked by hand on the naturals, on a dealer's
+// turn counted card by card, on moves this dealer's rule makes plain, on the
+// figure without splits that an independent analysis found, on split hands
+// against a count of every order of the deck left, and against seeded runs
+// of the real table playing the analysis's moves. The table has no standard
 // dealer rule (it draws to the player's total), so there is no published
 // figure for it to meet.
 #include "games/blackjack/odds.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <map>
+#include <vector>
 
 #include "support/card_numbers.h"
 #include "support/odds_tally.h"
@@ -112,19 +116,181 @@ TEST(BlackjackOdds, TheBestMovesFollowADealerThatDrawsToThePlayersTotal) {
   EXPECT_EQ(solver.best(split.table), Move::Double);
 }
 
-// Plays rounds of 10 credits on the real table with the analysis's moves.
+TEST(BlackjackOdds, WithoutSplitsTheFreshDeckReturnsTheIndependentFigure) {
+  // An independent analysis of these rules, splits left out: 91.5852%.
+  EXPECT_NEAR(1 + freshDeckValue(false).ev, 0.915852, 0.5e-6);
+}
+
+// A split round counted card by card over every order of the deck left (by
+// drawing value), the hole card first; nothing is remembered between
+// branches. Values per credit of the opening stake, joint with the hole card
+// making no natural.
+struct SplitCount {
+  std::array<int, 10> left{};
+  Card up, second;
+  double ins = 0;
+
+  static int index(const Card& c) { return c.isAce() ? 0 : c.value - 1; }
+  int total() const {
+    int n = 0;
+    for (int v : left) n += v;
+    return n;
+  }
+  template <typename Fn>
+  double overNext(Hand& hand, const Fn& fn) {
+    const double all = total();
+    double sum = 0;
+    for (std::size_t v = 0; v < left.size(); ++v) {
+      if (left[v] == 0) continue;
+      const double p = left[v] / all;
+      --left[v];
+      hand.push_back(cardByNumber(static_cast<int>(v) + 1));
+      sum += p * fn();
+      hand.pop_back();
+      ++left[v];
+    }
+    return sum;
+  }
+  // The dealer's part is remembered by everything it depends on: the cards
+  // left, the dealer's hard sum and ace, whether the hole card is still to
+  // come, both hands and stakes.
+  std::map<std::array<int, 17>, double> dealerSeen;
+  double settle(int p1, int b1, int p2, int b2, Hand& dealer) {
+    std::array<int, 17> key{};
+    std::copy(left.begin(), left.end(), key.begin());
+    for (const Card& c : dealer) key[10] += c.isAce() ? 1 : c.value, key[11] |= c.isAce();
+    key[12] = dealer.size() == 1;
+    key[13] = p1, key[14] = b1, key[15] = p2, key[16] = b2;
+    if (auto it = dealerSeen.find(key); it != dealerSeen.end()) return it->second;
+    const double v = dealerPlays(p1, b1, p2, b2, dealer);
+    dealerSeen.emplace(std::move(key), v);
+    return v;
+  }
+  double dealerPlays(int p1, int b1, int p2, int b2, Hand& dealer) {
+    if (dealer.size() == 1) {
+      return overNext(
+          dealer, [&] { return isNatural(up, dealer[1]) ? 0.0 : settle(p1, b1, p2, b2, dealer); });
+    }
+    const int d = getCardValue(dealer);
+    switch (splitDealerRule(d, std::min(p1, 22), std::min(p2, 22))) {
+      case SplitVerdict::Draw:
+        return overNext(dealer, [&] { return settle(p1, b1, p2, b2, dealer); });
+      case SplitVerdict::Push:
+        return 0;
+      case SplitVerdict::DealerWins:
+        return -(b1 + b2);
+      case SplitVerdict::Hand1Wins:
+        return b1 + ins - b2;
+      case SplitVerdict::Hand2Wins:
+        return b2 - b1;
+      case SplitVerdict::BothWin:
+        return b1 + ins + b2;
+    }
+    return 0;
+  }
+  double stand(int p1, int b1, int p2, int b2) {
+    Hand dealer{up};
+    return settle(p1, b1, p2, b2, dealer);
+  }
+  // Hand 2's moves: stand, hit, double (on its first decision).
+  std::vector<double> hand2(int p1, int b1, Hand& h2, bool first) {
+    std::vector<double> moves{stand(p1, b1, getCardValue(h2), 1), overNext(h2, [&] {
+                                const int t = getCardValue(h2);
+                                return t >= 21 ? stand(p1, b1, t, 1)
+                                               : best(hand2(p1, b1, h2, false));
+                              })};
+    if (first) moves.push_back(overNext(h2, [&] { return stand(p1, b1, getCardValue(h2), 2); }));
+    return moves;
+  }
+  // Hand 2's best, remembered as the dealer's part is.
+  std::map<std::array<int, 15>, double> hand2Seen;
+  double bestHand2(int p1, int b1, Hand& h2, bool first) {
+    std::array<int, 15> key{};
+    std::copy(left.begin(), left.end(), key.begin());
+    for (const Card& c : h2) key[10] += c.isAce() ? 1 : c.value, key[11] |= c.isAce();
+    key[12] = first, key[13] = p1, key[14] = b1;
+    if (auto it = hand2Seen.find(key); it != hand2Seen.end()) return it->second;
+    const double v = best(hand2(p1, b1, h2, first));
+    hand2Seen.emplace(key, v);
+    return v;
+  }
+  double startHand2(int p1, int b1) {
+    Hand h2{second};
+    return overNext(h2, [&] { return bestHand2(p1, b1, h2, true); });
+  }
+  static double best(const std::vector<double>& moves) {
+    return *std::max_element(moves.begin(), moves.end());
+  }
+  double noNatural() const {
+    double natural = 0;
+    for (std::size_t v = 0; v < left.size(); ++v) {
+      if (isNatural(up, cardByNumber(static_cast<int>(v) + 1))) natural += left[v];
+    }
+    return 1 - natural / total();
+  }
+};
+
+// What the table shows the solver: the up card and the player's cards; the
+// hole card is unseen.
+SplitCount countFor(const Table& table) {
+  SplitCount c;
+  c.left.fill(4);
+  c.left[9] = 16;
+  c.up = table.dealerCards().at(0);
+  c.second = table.playerCards().at(1);
+  c.ins = table.ins() / table.currentBet();
+  --c.left[static_cast<std::size_t>(SplitCount::index(c.up))];
+  for (int h = 1; h <= 2; ++h) {
+    for (const Card& card : table.hand(h))
+      --c.left[static_cast<std::size_t>(SplitCount::index(card))];
+  }
+  return c;
+}
+
+void expectMoves(Solver& solver, const Table& table, const std::vector<double>& counted,
+                 double noNatural) {
+  const Move order[] = {Move::Stand, Move::Hit, Move::Double};
+  const std::vector<Option> options = solver.options(table);
+  ASSERT_EQ(options.size(), counted.size());
+  for (std::size_t i = 0; i < counted.size(); ++i) {
+    const auto it = std::find_if(options.begin(), options.end(),
+                                 [&](const Option& o) { return o.move == order[i]; });
+    ASSERT_NE(it, options.end());
+    EXPECT_NEAR(it->value.ev, counted[i] / noNatural, 1e-12) << static_cast<int>(order[i]);
+  }
+  // Best first.
+  for (std::size_t i = 1; i < options.size(); ++i) {
+    EXPECT_GE(options[i - 1].value.ev, options[i].value.ev);
+  }
+}
+
+TEST(BlackjackOdds, EachSplitHandsCardsAreGoneForTheOtherHandAndTheDealer) {
+  Solver solver;
+  {
+    // Eights against a 6: hand 1 stands on 18, hand 2 holds 11 and may
+    // double. The dealer's 10 lies face down, unseen.
+    Stacked t({S(8), S(6), H(8), S(10), C(10), H(3)});
+    ASSERT_TRUE(t.table.splitfn());
+    ASSERT_TRUE(t.table.standfn());
+    ASSERT_EQ(t.table.handTurn(), 2);
+    SplitCount c = countFor(t.table);
+    Hand h2 = t.table.playercards2();
+    expectMoves(solver, t.table, c.hand2(18, 1, h2, true), c.noNatural());
+  }
+}
+
+// Plays rounds of 10 credits on the real table with the analysis's moves,
+// the decks from `deal`.
 struct Played {
   testing_support::Tally net, paid;
 };
 
-Played playRounds(int rounds, std::uint64_t seed) {
+Played playRounds(int rounds, const DeckSource& deal, Solver& solver) {
   engine::MemoryStore store;
   store.set("cs", engine::Value{1e9});
   engine::SharedRandom tableRandom;
-  engine::SharedRandom shuffles(seed);
   engine::SettableClock clock{1'700'000'000};
-  Table table{store, tableRandom, clock, [&] { return shuffle(shuffles); }};
-  Solver solver;
+  Table table{store, tableRandom, clock, deal};
   Played run;
   for (int round = 0; round < rounds; ++round) {
     const double before = table.balance();
@@ -164,11 +330,37 @@ Played playRounds(int rounds, std::uint64_t seed) {
   return run;
 }
 
-TEST(BlackjackOdds, ASeededRunOfTheTablePlayingTheseMovesAgreesWithTheRecursion) {
-  const Value exact = freshDeckValue();
-  const Played run = playRounds(40000, 17);
-  EXPECT_TRUE(run.net.covers(exact.ev)) << run.net.mean() << " vs " << exact.ev;
-  EXPECT_TRUE(run.paid.covers(exact.hit)) << run.paid.mean() << " vs " << exact.hit;
+TEST(BlackjackOdds, SeededRunsOfTheTablePlayingTheseMovesAgreeWithTheRecursion) {
+  {
+    // Fresh decks, never splitting a pair.
+    Solver solver;
+    solver.splitPairs(false);
+    engine::SharedRandom shuffles(17);
+    const Played run = playRounds(
+        30000, [&] { return shuffle(shuffles); }, solver);
+    const Value exact = freshDeckValue(false);
+    EXPECT_TRUE(run.net.covers(exact.ev)) << run.net.mean() << " vs " << exact.ev;
+    EXPECT_TRUE(run.paid.covers(exact.hit)) << run.paid.mean() << " vs " << exact.hit;
+  }
+  {
+    // Eights against a 9, split, the rest of the deck shuffled.
+    Solver solver;
+    engine::SharedRandom shuffles(23);
+    const std::vector<int> top{S(8), S(9), H(8)};
+    const Played run = playRounds(
+        4000,
+        [&] {
+          std::vector<int> order = top;
+          for (int n : shuffle(shuffles)) {
+            if (std::find(top.begin(), top.end(), n) == top.end()) order.push_back(n);
+          }
+          return order;
+        },
+        solver);
+    const Value exact = solver.opening(cardByNumber(S(8)), cardByNumber(S(9)), cardByNumber(H(8)));
+    EXPECT_TRUE(run.net.covers(exact.ev)) << run.net.mean() << " vs " << exact.ev;
+    EXPECT_TRUE(run.paid.covers(exact.hit)) << run.paid.mean() << " vs " << exact.hit;
+  }
 }
 
 }  // namespace

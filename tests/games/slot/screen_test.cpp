@@ -473,6 +473,34 @@ std::optional<Box> boxOf(const nlohmann::json& tree, const std::string& name) {
   return found;
 }
 
+TEST(SlotLayout, TheFiguresStandCentredInTheirWellsWhateverTheirLength) {
+  // The wells' centres on the face, from the centre of the content area.
+  const std::pair<const char*, double> kWells[] = {{"lastWin", -142.5},
+                                                   {"stake", -24},
+                                                   {"balance", 103.5},
+                                                   {"linesPlayed", -182},
+                                                   {"betPerLine", -66}};
+  for (const double cs : {7.0, 5000.0, 123456789012.0}) {
+    SCOPED_TRACE(cs);
+    AppHarness::Setup s;
+    s.store->set("cs", cs);
+    AppHarness app(std::move(s));
+    app.startToHome();
+    app.openTile(5);
+    app.advance(1000);
+    ASSERT_EQ(app.scene(), "Slot.game");
+    int found = 0;
+    for (const auto& o : app.field("tree", "objects")) {
+      for (const auto& [name, dx] : kWells) {
+        if (o.value("name", "") != name) continue;
+        ++found;
+        EXPECT_NEAR(o["x"].get<double>(), app.g().w1 + dx, 0.5) << name;
+      }
+    }
+    EXPECT_EQ(found, 5);
+  }
+}
+
 TEST(SlotLayout, TheBottomBannerLeavesTheControlsTheConsoleAndThePayTableClearOnEveryArea) {
   for (const auto& area : testing_support::kContentAreas) {
     SCOPED_TRACE(area.device);
