@@ -36,12 +36,16 @@ echo -n "start to home screen (1.6 s of game time): "
 measure 'advance 1600\nquit\n'
 
 # The window build asks for the scene every 2 ms of real time; the first
-# answer "homescreen" marks the home screen's arrival.
+# answer "homescreen" marks the home screen's arrival. Each run starts from
+# a copy of one played store, as a player's every start but the first does.
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 poll=$(for ((i = 0; i < 1200; i++)); do printf 'advance 2\\nscene\\n'; done)
+seed=$(mktemp -d)
+printf 'advance 1700\nquit\n' | "$bin" --automation --data-dir "$seed" >/dev/null 2>&1
 home=() bare=()
 for ((i = 0; i < runs; i++)); do
   dir=$(mktemp -d)
+  cp -a "$seed/." "$dir"
   t0=$(ms)
   printf '%b' "${poll}quit\n" | "$bin" --automation --window --data-dir "$dir" 2>/dev/null |
     while read -r line; do
@@ -56,6 +60,7 @@ for ((i = 0; i < runs; i++)); do
   "$build/bare_window"
   bare+=($(($(ms) - t0)))
 done
+rm -rf "$seed"
 echo -n "window: home screen beyond the splash: "
 printf '%s\n' "${home[@]}" | summary
 echo -n "window: a bare SDL window's whole start: "
