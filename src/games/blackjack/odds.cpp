@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <stdexcept>
 #include <unordered_map>
@@ -559,10 +560,11 @@ struct Solver::Impl {
     Counts deck;
     int p1, b1;
   };
-  static constexpr int kEndingsPerStep = 8;
+  static constexpr std::chrono::milliseconds kStepTime{3};
   Decision pending;
   std::vector<Ending> endings;
   std::size_t nextEnding = 0;
+  int nextCard = 0;  // hand 2's second card, by value
   std::vector<Option> answer;
 
   // Every way hand 1 can end from here, each deck once.
@@ -708,6 +710,7 @@ void Solver::prepare(const Decision& d) {
   s.pending = d;
   s.endings.clear();
   s.nextEnding = 0;
+  s.nextCard = 0;
   if (d.handTurn == 0 && d.maySplit && s.splitting) {
     s.begin(d.cards, d.up, d.ins);
     if (s.splits.count(s.deckKey(0)) == 0) {
@@ -740,12 +743,22 @@ bool Solver::step() {
   Impl& s = *impl_;
   if (s.nextEnding < s.endings.size()) {
     s.enterSplit(s.pending);
-    // A handful of hand 1's ends a step: hand 2's play after each.
-    for (int n = 0; n < Impl::kEndingsPerStep && s.nextEnding < s.endings.size(); ++n) {
-      const Impl::Ending& e = s.endings[s.nextEnding++];
+    // Hand 2's play after as many of hand 1's ends as fit the step's time
+    // (one at least): they differ a hundredfold in work.
+    const auto start = std::chrono::steady_clock::now();
+    // One piece is hand 2's play from one second card after one end.
+    do {
+      const Impl::Ending& e = s.endings[s.nextEnding];
+      const int v = s.nextCard;
       s.deck = e.deck;
-      s.startHand2(e.p1, e.b1);
-    }
+      if (s.deck.at(v) > 0) {
+        Hand h2{s.round->second, valueCard(v)};
+        s.deck.take(v);
+        s.playHand2(e.p1, e.b1, h2, true);
+      }
+      if (++s.nextCard == kValues) s.nextCard = 0, ++s.nextEnding;
+    } while (s.nextEnding < s.endings.size() &&
+             std::chrono::steady_clock::now() - start < Impl::kStepTime);
     s.round = nullptr;
     return false;
   }
