@@ -161,6 +161,15 @@ void BM_SlotReelsRunning(benchmark::State& state) {
 }
 BENCHMARK(BM_SlotReelsRunning)->Apply(bothSizes)->Unit(benchmark::kMillisecond);
 
+// Keno waiting for a bet: only its prompt blinks (on, a slow fade, off).
+void BM_KenoWaitingForABet(benchmark::State& state) {
+  Rig rig(state);
+  rig.open("Keno.keno1", 1000);
+  drawScreen(
+      state, rig, [&](int) { rig.rt.advance(17); }, true);
+}
+BENCHMARK(BM_KenoWaitingForABet)->Apply(bothSizes)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -14,13 +14,13 @@
 
 #include <algorithm>
 #include <ctime>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "backend/sdl/sdl_handles.h"
+#include "engine/resources.h"
 
 namespace bench {
 
@@ -49,11 +49,12 @@ inline std::vector<double> rawSdlFrames(int w, int h, int frames) {
       SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   backend::sdl::RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()));
   TTF_Init();
-  const std::filesystem::path res = CASINO_RES_DIR;
+  // The files the app itself reads for these names, at scale 1.
+  const engine::Resources res(CASINO_RES_DIR);
   std::vector<backend::sdl::TexturePtr> pictures, texts;
   for (const char* name : {"common/table_bg.png", "images/s1.png", "images/h12.png",
                            "Blackjack/bjbuttons/deal_button_off.png"}) {
-    backend::sdl::SurfacePtr s(IMG_Load((res / name).c_str()));
+    backend::sdl::SurfacePtr s(IMG_Load(res.resolve(name).c_str()));
     if (s) pictures.emplace_back(SDL_CreateTextureFromSurface(renderer.get(), s.get()));
   }
   if (TTF_Font* font = TTF_OpenFont("/usr/share/fonts/truetype/lato/Lato-Bold.ttf", 24)) {

@@ -98,6 +98,12 @@ void App::start() {
   }
 }
 
+void App::endSideways() {
+  sidewaysScreens = 0;
+  rt.sideways = false;
+  rt.alerts.setRotation(0);
+}
+
 void App::firstStartDefaults() {
   auto& s = rt.store();
   if (!s.get("highscore")) {

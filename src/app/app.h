@@ -62,6 +62,10 @@ class App {
   // from another (a double-up from its deal screen) is built before the other
   // one's exit, so the turn ends only when the last of them goes.
   int sidewaysScreens = 0;
+  // Turns the frame upright at once. A screen built upright calls it: it is
+  // built before the sideways table it replaces has left, and what it shows
+  // at once (an advert) is laid out for the frame as it stands.
+  void endSideways();
   const LaunchOptions& options() const { return options_; }
 
  private:

@@ -39,9 +39,8 @@ void GameScreen::enter() {
 void GameScreen::exit() {
   // The scope cancels the timers, listeners and keys; the turn of sideways
   // tables ends with the screen.
-  if (rules_.sideways && --app().sidewaysScreens == 0) {
-    rt().sideways = false;
-    rt().alerts.setRotation(0);
+  if (rules_.sideways && app().sidewaysScreens > 0 && --app().sidewaysScreens == 0) {
+    app().endSideways();
   }
 }
 

@@ -7,6 +7,9 @@
 namespace app {
 
 void HomeScreen::create() {
+  // Upright from here: the sideways table being left goes only after this
+  // screen is built, and the advert below is laid out for the frame.
+  app().endSideways();
   auto& svc = app().svc();
   const double w1 = g().w1, h1 = g().h1;
   // The rating link's addresses, set each time the screen is built.

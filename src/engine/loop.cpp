@@ -162,6 +162,23 @@ bool Loop::busy() const {
   return !posted_.empty();
 }
 
+bool Loop::moving() const {
+  for (const auto& t : tweens_) {
+    if (!t->cancelled && (t->begun || t->start <= now_ + 1)) return true;
+  }
+  std::lock_guard lock(postedMutex_);
+  return !posted_.empty();
+}
+
+std::optional<Ms> Loop::nextTweenStart() const {
+  std::optional<Ms> start;
+  for (const auto& t : tweens_) {
+    if (t->cancelled || t->begun) continue;
+    if (!start || t->start < *start) start = t->start;
+  }
+  return start;
+}
+
 Ms Loop::advance(Ms ms) {
   horizon_ += std::max<Ms>(0, ms);
   for (;;) {

@@ -84,6 +84,12 @@ class Loop {
   std::optional<Ms> nextTimerDue() const;
   // Whether a tween runs or a completion waits: the next frame has work.
   bool busy() const;
+  // As busy, but a tween still waiting out its delay changes nothing yet:
+  // whether the next frame may look different by itself.
+  bool moving() const;
+  // When the earliest tween still waiting out its delay begins; nothing
+  // when none waits.
+  std::optional<Ms> nextTweenStart() const;
 
   // Called after each frame's work, e.g. by a presenter.
   std::function<void()> afterFrame;

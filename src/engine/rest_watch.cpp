@@ -88,9 +88,12 @@ bool RestWatch::needsDraw(std::uint64_t extra) {
 }
 
 Ms RestWatch::restFor() const {
-  if (quiet_ < kQuietFrames || loop_.busy()) return 0;
+  if (quiet_ < kQuietFrames || loop_.moving()) return 0;
   Ms rest = kMaxRestMs;
   if (const auto due = loop_.nextTimerDue()) rest = std::min(rest, *due - loop_.now());
+  // A tween waiting out its delay (a prompt that stays lit before it fades)
+  // wakes the loop as a timer would.
+  if (const auto start = loop_.nextTweenStart()) rest = std::min(rest, *start - loop_.now());
   return std::max<Ms>(0, rest);
 }
 

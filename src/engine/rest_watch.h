@@ -27,10 +27,13 @@ class RestWatch {
   // frame drawn. `extra` folds in what lies outside the tree (the window's
   // size, replaced pictures).
   bool needsDraw(std::uint64_t extra = 0);
+  // After a frame's work, for a presenter that finds what changed itself
+  // (a painter that draws only the changed areas): whether anything did.
+  void noteFrame(bool changed) { quiet_ = changed ? 0 : quiet_ + 1; }
   // The next frame is drawn whatever it shows (the window was uncovered).
   void invalidate() { everDrawn_ = false; }
   // Virtual milliseconds the presenter may wait for input before the next
-  // frame; 0 while anything moves.
+  // frame; 0 while anything moves (a tween waiting out its delay does not).
   Ms restFor() const;
 
  private:

@@ -1,7 +1,5 @@
 #include "services/http_fetcher.h"
 
-#include <curl/curl.h>
-
 #include <condition_variable>
 #include <cstdio>
 #include <deque>
@@ -10,17 +8,19 @@
 #include <thread>
 
 #include "engine/loop.h"
+#include "services/curl_library.h"
 
 namespace services {
 
 namespace {
 
 struct CurlHandle {
-  CURL* h = curl_easy_init();
+  const CurlLibrary& api;
+  CURL* h = api.easyInit();
   ~CurlHandle() {
-    if (h) curl_easy_cleanup(h);
+    if (h) api.easyCleanup(h);
   }
-  CurlHandle() = default;
+  explicit CurlHandle(const CurlLibrary& library) : api(library) {}
   CurlHandle(const CurlHandle&) = delete;
   CurlHandle& operator=(const CurlHandle&) = delete;
 };
@@ -62,19 +62,24 @@ int onProgress(void* user, curl_off_t total, curl_off_t, curl_off_t, curl_off_t)
   return s.stop->stop_requested() ? 1 : 0;
 }
 
-void initCurlOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
 // One worker thread runs the transfers one after another.
 class HttpFetcher::Transport {
  public:
   Transport(engine::Loop& loop, const HttpLimits& limits) : loop_(loop), limits_(limits) {
-    initCurlOnce();
     worker_ = std::jthread([this](std::stop_token stop) { run(stop); });
+    // Transfers wait for the first frame: opening the network library holds
+    // the program's library lock, which the window's start needs too.
+    std::weak_ptr<int> alive = alive_;
+    loop_.post([this, alive] {
+      if (!alive.lock()) return;
+      {
+        std::lock_guard lock(mutex_);
+        started_ = true;
+      }
+      wake_.notify_all();
+    });
   }
   ~Transport() {
     worker_.request_stop();
@@ -94,7 +99,7 @@ class HttpFetcher::Transport {
   }
   bool busy() const {
     std::lock_guard lock(mutex_);
-    return inFlight_ > 0;
+    return started_ && inFlight_ > 0;  // before the first frame nothing moves
   }
 
  private:
@@ -109,7 +114,8 @@ class HttpFetcher::Transport {
   std::deque<Job> jobs_;
   int pending_ = 0;
   int inFlight_ = 0;
-  std::jthread worker_;  // last: joined before the members above go
+  bool started_ = false;  // the loop has run its first frame
+  std::jthread worker_;   // last: joined before the members above go
 };
 
 HttpFetcher::HttpFetcher(engine::Loop& loop, HttpLimits limits)
@@ -148,7 +154,7 @@ void HttpFetcher::Transport::run(std::stop_token stop) {
     Job job;
     {
       std::unique_lock lock(mutex_);
-      wake_.wait(lock, stop, [this] { return !jobs_.empty(); });
+      wake_.wait(lock, stop, [this] { return started_ && !jobs_.empty(); });
       if (stop.stop_requested()) return;
       job = std::move(jobs_.front());
       jobs_.pop_front();
@@ -172,7 +178,13 @@ void HttpFetcher::Transport::run(std::stop_token stop) {
 
 HttpResult HttpFetcher::Transport::transfer(const Job& job, const std::stop_token& stop) const {
   HttpResult r;
-  CurlHandle curl;
+  const char* why = nullptr;
+  const CurlLibrary* api = curlLibrary(&why);
+  if (!api) {
+    r.error = why;
+    return r;
+  }
+  CurlHandle curl(*api);
   if (!curl.h) {
     r.error = "no curl handle";
     return r;
@@ -193,28 +205,28 @@ HttpResult HttpFetcher::Transport::transfer(const Job& job, const std::stop_toke
             &stop};
   char errbuf[CURL_ERROR_SIZE] = {};
   CURL* h = curl.h;
-  curl_easy_setopt(h, CURLOPT_URL, job.url.c_str());
-  curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-  curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-  curl_easy_setopt(h, CURLOPT_MAXREDIRS, limits_.maxRedirects);
-  curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
-  curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs);
-  curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, onData);
-  curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
-  curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-  curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
-  curl_easy_setopt(h, CURLOPT_XFERINFODATA, &sink);
-  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errbuf);
-  curl_easy_setopt(h, CURLOPT_USERAGENT, "casino/1");
-  const CURLcode code = curl_easy_perform(h);
-  curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &r.status);
+  api->easySetopt(h, CURLOPT_URL, job.url.c_str());
+  api->easySetopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+  api->easySetopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  api->easySetopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+  api->easySetopt(h, CURLOPT_MAXREDIRS, limits_.maxRedirects);
+  api->easySetopt(h, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
+  api->easySetopt(h, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs);
+  api->easySetopt(h, CURLOPT_NOSIGNAL, 1L);
+  api->easySetopt(h, CURLOPT_WRITEFUNCTION, onData);
+  api->easySetopt(h, CURLOPT_WRITEDATA, &sink);
+  api->easySetopt(h, CURLOPT_NOPROGRESS, 0L);
+  api->easySetopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
+  api->easySetopt(h, CURLOPT_XFERINFODATA, &sink);
+  api->easySetopt(h, CURLOPT_ERRORBUFFER, errbuf);
+  api->easySetopt(h, CURLOPT_USERAGENT, "casino/1");
+  const CURLcode code = api->easyPerform(h);
+  api->easyGetinfo(h, CURLINFO_RESPONSE_CODE, &r.status);
   if (file.is_open()) file.close();
   if (code != CURLE_OK) {
     r.error = sink.tooBig ? "answer larger than the limit"
               : errbuf[0] ? errbuf
-                          : curl_easy_strerror(code);
+                          : api->easyStrerror(code);
   } else if (r.status < 200 || r.status >= 300) {
     r.error = "HTTP status " + std::to_string(r.status);
   } else if (file.fail()) {

@@ -129,6 +129,37 @@ TEST(GameFrame, AnAdvertOnASidewaysTableIsLaidOutForTheLandscapeFrame) {
   EXPECT_FALSE(h.rt.sideways);
 }
 
+// The home screen is built before the sideways table it replaces has left:
+// the advert it asks for is laid out for the portrait frame all the same.
+TEST(GameFrame, TheHomeScreensAdvertAfterASidewaysTableIsUpright) {
+  AppHarness h;
+  registerSidewaysTables(h);
+  h.startToHome();
+  h.advance(5000);  // the house advert has arrived
+  h.g().turns = 1;
+  h.rt.scenes.gotoScene("Test.sideways1");
+  ASSERT_EQ(h.g().turns, 2);
+  h.rt.scenes.gotoScene("homescreen");
+  ASSERT_EQ(h.g().turns, 3);
+  EXPECT_FALSE(h.rt.sideways);
+  h.advance(1000);
+  const auto tree = h.cmd("tree")["objects"];
+  bool background = false;
+  for (const auto& o : tree) {
+    if (o.value("image", "").rfind("ads/house_bg_", 0) != 0) continue;
+    background = true;
+    EXPECT_EQ(o["image"], "ads/house_bg_640x1136.jpg");
+    EXPECT_NEAR(o["rotation"].get<double>(), 0, 1e-6);
+  }
+  EXPECT_TRUE(background);
+  // A sideways table entered again turns the frame again.
+  h.ok("tapname houseAd.close");
+  h.rt.scenes.gotoScene("Test.sideways2");
+  EXPECT_TRUE(h.rt.sideways);
+  h.rt.scenes.gotoScene("homescreen");
+  EXPECT_FALSE(h.rt.sideways);
+}
+
 TEST(GameFrame, AStoreThatCannotBeWrittenIsToldAndChangesNothing) {
   AppHarness::Setup s;
   auto owned = std::make_unique<testing_support::FailableStore>();

@@ -63,14 +63,25 @@ TEST(RestWatch, RestsUntilTheNextTimerOnlyWhenNothingMoves) {
   EXPECT_EQ(s.watch.restFor(), RestWatch::kMaxRestMs);
   t.cancel();
 
-  // A running tween, even one still in its delay, keeps frames coming.
+  // A tween still waiting out its delay changes nothing yet: it wakes the
+  // loop when it begins, as a timer would; once under way it keeps frames
+  // coming.
   TweenSpec fade;
   fade.alpha = 0.0;
   fade.time = 200;
-  fade.delay = 500;
+  fade.delay = 60;
   Tween tween = s.loop.tween(s.card, fade);
+  EXPECT_EQ(s.watch.restFor(), 60);
+  for (int i = 0; i < 3; ++i) s.loop.step();  // 50 ms on: still waiting
+  EXPECT_GT(s.watch.restFor(), 0);
+  s.loop.step();
+  s.loop.step();  // under way
+  EXPECT_EQ(s.watch.restFor(), 0);
+  s.frame();
   EXPECT_EQ(s.watch.restFor(), 0);
   tween.cancel();
+  s.frame();
+  s.frame();
   EXPECT_EQ(s.watch.restFor(), RestWatch::kMaxRestMs);
 
   // So does a completion posted by a worker, which also wakes the presenter.

@@ -226,10 +226,11 @@ class Tour {
     return out;
   }
 
+  // The object so named, or a part of the button so named.
   std::optional<json> find(const std::string& name) {
     const json tree = send("tree");
     for (const json& o : tree["objects"]) {
-      if (o.value("name", "") == name) return o;
+      if (o.value("name", "") == name || o.value("listener", "") == name) return o;
     }
     return std::nullopt;
   }
@@ -238,7 +239,7 @@ class Tour {
   bool shows(const std::string& what) {
     const json tree = send("tree");
     for (const json& o : tree["objects"]) {
-      if (o.value("name", "") == what) return true;
+      if (o.value("name", "") == what || o.value("listener", "") == what) return true;
       if (o.value("image", "").find(what) != std::string::npos) return true;
     }
     return false;

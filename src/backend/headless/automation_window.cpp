@@ -18,12 +18,21 @@ WindowAutomation::WindowAutomation(engine::Runtime& rt, AutomationHooks hooks, i
                     };
                     return std::move(hooks);
                   }()),
-      out_(out),
-      reader_([this, inFd] { readLines(inFd); }) {}
+      out_(out) {
+  if (pipe(stop_) != 0) stop_[0] = stop_[1] = -1;
+  reader_ = std::thread([this, inFd] { readLines(inFd); });
+}
 
 WindowAutomation::~WindowAutomation() {
-  stop_ = true;
+  stopping_ = true;
+  if (stop_[1] >= 0) {
+    const char bye = 0;
+    [[maybe_unused]] const ssize_t written = write(stop_[1], &bye, 1);
+  }
   reader_.join();
+  for (const int fd : stop_) {
+    if (fd >= 0) close(fd);
+  }
 }
 
 void WindowAutomation::setWaker(std::function<void()> wake) {
@@ -31,14 +40,15 @@ void WindowAutomation::setWaker(std::function<void()> wake) {
   wake_ = std::move(wake);
 }
 
-// Polls with a timeout so that the thread can be stopped while the input
-// stays open.
+// Waits on the input and on the stop pipe, so that the thread sleeps until
+// a command comes and can be stopped while the input stays open.
 void WindowAutomation::readLines(int fd) {
   std::string partial;
   char buf[4096];
-  while (!stop_) {
-    pollfd p{fd, POLLIN, 0};
-    if (poll(&p, 1, 50) <= 0) continue;
+  while (!stopping_) {
+    pollfd p[2] = {{fd, POLLIN, 0}, {stop_[0], POLLIN, 0}};
+    if (poll(p, stop_[0] >= 0 ? 2 : 1, stop_[0] >= 0 ? -1 : 50) <= 0) continue;
+    if (p[1].revents != 0) return;
     const ssize_t n = read(fd, buf, sizeof buf);
     std::lock_guard lock(mutex_);
     if (n <= 0) {

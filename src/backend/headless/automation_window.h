@@ -45,7 +45,8 @@ class WindowAutomation : public sdl::DesktopDriver {
   std::deque<std::string> lines_;
   bool ended_ = false;  // the input is over (after the lines still queued)
   std::function<void()> wake_;
-  std::atomic<bool> stop_{false};
+  int stop_[2] = {-1, -1};             // a pipe: a byte written ends the reader
+  std::atomic<bool> stopping_{false};  // for a reader without the pipe
   std::thread reader_;
 };
 

@@ -6,6 +6,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <string_view>
 #include <thread>
 
 #include "backend/sdl/input.h"
@@ -20,6 +21,11 @@ namespace backend::sdl {
 namespace {
 
 constexpr Uint64 kMaxStepMs = 100;
+
+struct SemaphoreDeleter {
+  void operator()(SDL_sem* s) const { SDL_DestroySemaphore(s); }
+};
+using SemaphorePtr = std::unique_ptr<SDL_sem, SemaphoreDeleter>;
 
 struct VideoSubsystem {
   bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
@@ -97,10 +103,18 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
   const bool software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   // Completions posted by the workers wake a loop that rests.
   const Uint32 wakeEvent = SDL_RegisterEvents(1);
-  auto wake = [wakeEvent] {
+  // SDL's drivers without a display (dummy, offscreen) cannot wait for
+  // events: SDL_WaitEventTimeout polls them every millisecond. They bring no
+  // input of their own, so a rest there waits on a semaphore the wakes post.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool headless =
+      driver && (std::string_view(driver) == "dummy" || std::string_view(driver) == "offscreen");
+  SemaphorePtr wakes(headless ? SDL_CreateSemaphore(0) : nullptr);
+  auto wake = [wakeEvent, sem = wakes.get()] {
     SDL_Event e{};
     e.type = wakeEvent;
     SDL_PushEvent(&e);
+    if (sem) SDL_SemPost(sem);
   };
   rt.loop.setWaker(wake);
   if (o.driver) o.driver->setWaker(wake);
@@ -203,36 +217,50 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
       if (o.driver) guarded([&] { driven = o.driver->step(); });
       if (!driven || leaving()) break;
       relayout();  // a screen may have turned sideways during the frame
-      // The window's size and replaced pictures change the picture too.
-      layoutKey = static_cast<std::uint64_t>(view.outW) << 40 ^
-                  static_cast<std::uint64_t>(view.outH) << 20 ^ (view.sideways ? 1u : 0u) ^
-                  rt.resources.version() << 1;
-      if (rest.needsDraw(layoutKey)) {
-        // The software renderer draws into the window's surface, which keeps
-        // the last frame (a resize replaces it); any other renderer draws
-        // into a texture that keeps it, copied to the window at each change.
-        if (software) {
-          painter.setTarget(SDL_GetWindowSurface(window.get()));
-        } else if (!kept.fits(renderer.get(), view.outW, view.outH)) {
-          painter.invalidate();
-        }
-        if (!software && kept.texture) SDL_SetRenderTarget(renderer.get(), kept.texture.get());
-        // Without a kept frame every frame is drawn whole.
-        if (!software && !kept.texture) painter.invalidate();
+      // The software renderer draws into the window's surface, which keeps
+      // the last frame (a resize replaces it); any other renderer draws into
+      // a texture that keeps it, copied to the window at each change. The
+      // painter then finds what changed itself, which tells the rest too.
+      if (software) {
+        painter.setTarget(SDL_GetWindowSurface(window.get()));
+      } else if (!kept.fits(renderer.get(), view.outW, view.outH)) {
+        painter.invalidate();
+      }
+      if (software || kept.texture) {
+        if (!software) SDL_SetRenderTarget(renderer.get(), kept.texture.get());
         const double drawn = painter.drawChanges(rt.stage.root(), box.contentToPixels, box.scale,
                                                  pixelRect(box.area));
-        if (!software && kept.texture) {
+        if (!software) {
           SDL_SetRenderTarget(renderer.get(), nullptr);
           if (drawn > 0) SDL_RenderCopy(renderer.get(), kept.texture.get(), nullptr, nullptr);
         }
         if (drawn > 0) SDL_RenderPresent(renderer.get());
+        rest.noteFrame(drawn > 0);
+      } else {
+        // No kept frame: every frame that shows anything new is drawn whole.
+        // The window's size and replaced pictures change the picture too.
+        layoutKey = static_cast<std::uint64_t>(view.outW) << 40 ^
+                    static_cast<std::uint64_t>(view.outH) << 20 ^ (view.sideways ? 1u : 0u) ^
+                    rt.resources.version() << 1;
+        if (rest.needsDraw(layoutKey)) {
+          painter.invalidate();
+          painter.drawChanges(rt.stage.root(), box.contentToPixels, box.scale, pixelRect(box.area));
+          SDL_RenderPresent(renderer.get());
+        }
       }
       engine::Ms idle = rest.restFor();
       if (o.driver && o.driver->restLimit() >= 0) idle = std::min(idle, o.driver->restLimit());
       if (idle > 0) {
         // Nothing moves: sleep until input, a completion or the next timer.
         const Uint64 before = SDL_GetTicks64();
-        SDL_WaitEventTimeout(nullptr, static_cast<int>(idle));
+        if (wakes) {
+          if (SDL_SemWaitTimeout(wakes.get(), static_cast<Uint32>(idle)) == 0) {
+            while (SDL_SemTryWait(wakes.get()) == 0) {
+            }
+          }
+        } else {
+          SDL_WaitEventTimeout(nullptr, static_cast<int>(idle));
+        }
         rested = SDL_GetTicks64() - before;
         pacer.restart();
         continue;

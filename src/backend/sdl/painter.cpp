@@ -513,11 +513,13 @@ void Painter::drawText(const engine::Visit& v, const engine::Text& t) {
     const std::string key = key_;
     SurfacePtr surface = fonts_.render(style, t.text(), pixelScale_);
     TexturePtr texture;
+    std::size_t bytes = 0;
     if (surface) {
       recolour(*surface, c);
       texture = makeTexture(renderer_, *surface, true);
+      bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
     }
-    cached = &texts_.put(key, std::move(texture));
+    cached = &texts_.put(key, std::move(texture), bytes);
   }
   if (!*cached) return;
   drawTexture(renderer_, cached->get(), v.world, t.localBounds(), SDL_Color{255, 255, 255, c.a},

@@ -23,6 +23,8 @@ namespace backend::sdl {
 class Painter {
  public:
   static constexpr std::size_t kTextCacheSize = 512;
+  // The text textures' pixels at most: a few help pages' worth.
+  static constexpr std::size_t kTextCacheBytes = 16u << 20;
 
   Painter(SDL_Renderer* renderer, FontBook& fonts, const engine::Resources& resources);
   Painter(const Painter&) = delete;
@@ -74,7 +76,7 @@ class Painter {
   FontBook& fonts_;
   const engine::Resources& resources_;
   ImageCache images_;
-  Lru<TexturePtr> texts_{kTextCacheSize};
+  Lru<TexturePtr> texts_{kTextCacheSize, kTextCacheBytes};
   Mesh mesh_;
   Shapes shapes_;
   SDL_Surface* target_ = nullptr;

@@ -9,17 +9,30 @@ namespace backend::sdl {
 
 namespace {
 
-// FNV-1a over the bytes of each value.
+// Each value's 64 bits folded in at once (a multiply and a shift), the
+// bytes of a text eight at a time: read for every object of every frame.
 struct Fold {
   std::uint64_t h = 0xcbf29ce484222325ULL;
-  void bytes(const void* p, std::size_t n) {
-    const auto* b = static_cast<const unsigned char*>(p);
-    for (std::size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 0x100000001b3ULL;
+  void word(std::uint64_t v) {
+    h = (h ^ v) * 0x9E3779B97F4A7C15ULL;
+    h ^= h >> 29;
   }
-  void num(double d) { bytes(&d, sizeof d); }
+  void num(double d) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    word(bits);
+  }
   void text(std::string_view s) {
-    num(static_cast<double>(s.size()));
-    bytes(s.data(), s.size());
+    word(s.size());
+    std::size_t i = 0;
+    for (; i + 8 <= s.size(); i += 8) {
+      std::uint64_t v = 0;
+      std::memcpy(&v, s.data() + i, 8);
+      word(v);
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, s.data() + i, s.size() - i);
+    word(tail);
   }
   void color(const engine::Color& c) { num(c.r), num(c.g), num(c.b), num(c.a); }
 };
@@ -115,12 +128,23 @@ void ChangedAreas::begin() {
 
 std::vector<SDL_Rect> ChangedAreas::changed() const {
   std::vector<SDL_Rect> areas;
+  // The objects that look and lie as before, in the same order, at the
+  // start and at the end of the frame are most of it (all of a still one):
+  // only what lies between is matched.
+  const std::size_t n = now_.size(), m = last_.size();
+  std::size_t same = 0;
+  while (same < n && same < m && now_[same].key == last_[same].key) ++same;
+  if (same == n && same == m) return areas;
+  std::size_t tail = 0;
+  while (tail < n - same && tail < m - same && now_[n - 1 - tail].key == last_[m - 1 - tail].key)
+    ++tail;
   std::unordered_map<std::uint64_t, std::vector<std::size_t>> before;
-  for (std::size_t i = last_.size(); i-- > 0;) before[last_[i].key].push_back(i);
-  std::vector<bool> kept(last_.size(), false);
-  std::size_t previous = 0;
-  bool first = true;
-  for (const Item& item : now_) {
+  for (std::size_t i = m - tail; i-- > same;) before[last_[i].key].push_back(i);
+  std::vector<bool> kept(m, false);
+  std::size_t previous = same > 0 ? same - 1 : 0;
+  bool first = same == 0;
+  for (std::size_t k = same; k < n - tail; ++k) {
+    const Item& item = now_[k];
     auto it = before.find(item.key);
     if (it == before.end() || it->second.empty()) {
       addArea(areas, item.box);
@@ -135,7 +159,7 @@ std::vector<SDL_Rect> ChangedAreas::changed() const {
     }
     previous = at, first = false;
   }
-  for (std::size_t i = 0; i < last_.size(); ++i) {
+  for (std::size_t i = same; i < m - tail; ++i) {
     if (!kept[i]) addArea(areas, last_[i].box);
   }
   return areas;

@@ -6,6 +6,7 @@ namespace games::blackjack {
 
 // The rules of the table as a scrolling page under a frame, over the table,
 // which stays where it is beneath. The close button (or "back") hides it.
+// The coach's switch sits in the frame's footer.
 class HelpScreen final : public app::HelpOverlay {
  public:
   explicit HelpScreen(app::App& a)
@@ -13,6 +14,7 @@ class HelpScreen final : public app::HelpOverlay {
                     {"Blackjack/helpscreen_bg [1].png", "Blackjack/helpscreen_text [2].png",
                      "Blackjack/helpscreen_bg_1 [1].png"},
                     &bottomMargin) {}
+  void create() override;
 
   // Where the frame's footer begins, in the frame picture's own units.
   static constexpr double kFooterTop = 1000;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <chrono>
 #include <cstdint>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -535,6 +537,56 @@ struct Solver::Impl {
     return v;
   }
 
+  // The split round of a decision, its deck as the decision finds it.
+  void enterSplit(const Decision& d) {
+    begin(d.cards, d.up, d.ins);
+    const std::uint64_t dealt = deckKey(0);
+    SplitRound& r = splitRoundFor(dealt, d.cards.at(1));
+    Hand seen = d.hand1;
+    if (d.hand1.empty()) seen.push_back(d.cards.at(0));
+    if (d.hand2.size() > 1) seen.insert(seen.end(), d.hand2.begin() + 1, d.hand2.end());
+    seen.push_back(d.cards.at(1));
+    begin(seen, d.up, d.ins);
+    round = &r;
+  }
+
+  // --- in steps ---------------------------------------------------------------
+  //
+  // A split round's work is nearly all hand 2's play after each way hand 1
+  // can end; those are listed first, then worked out a few a step into the
+  // round's memos, and the last step reads the moves' values from them.
+
+  struct Ending {
+    Counts deck;
+    int p1, b1;
+  };
+  static constexpr std::chrono::milliseconds kStepTime{3};
+  Decision pending;
+  std::vector<Ending> endings;
+  std::size_t nextEnding = 0;
+  int nextCard = 0;  // hand 2's second card, by value
+  std::vector<Option> answer;
+
+  // Every way hand 1 can end from here, each deck once.
+  void collectEndings(Hand& h1, bool first, std::unordered_set<std::uint64_t>& seen) {
+    if (!seen.insert(deck.key() << 1 | static_cast<std::uint64_t>(first)).second) return;
+    endings.push_back({deck, settledTotal(h1), 1});
+    for (int v = 0; v < kValues; ++v) {
+      if (deck.at(v) == 0) continue;
+      deck.take(v);
+      h1.push_back(valueCard(v));
+      const int t = settledTotal(h1);
+      if (t >= 21) {
+        endings.push_back({deck, t, 1});
+      } else {
+        collectEndings(h1, false, seen);
+      }
+      if (first) endings.push_back({deck, t, 2});
+      h1.pop_back();
+      deck.put(v);
+    }
+  }
+
   // --- the opening ----------------------------------------------------------
 
   void reset(const Hand& seen, const Card& upCard) {
@@ -616,33 +668,106 @@ Value Solver::opening(const Card& first, const Card& up, const Card& second) {
   return out;
 }
 
+std::optional<Decision> decisionAt(const Table& table) {
+  if (!table.actionsEnabled()) return std::nullopt;
+  Decision d;
+  d.up = table.dealerCards().at(0);
+  d.cards = table.playerCards();
+  d.hand1 = table.playercards1();
+  d.hand2 = table.playercards2();
+  d.handTurn = table.handTurn();
+  d.hand1Doubled = table.playerBet1() > table.currentBet();
+  d.mayDouble = table.offers().doubleDown;
+  d.maySplit = table.offers().split;
+  d.ins = table.currentBet() > 0 ? table.ins() / table.currentBet() : 0;
+  return d;
+}
+
 std::vector<Option> Solver::options(const Table& table) {
-  if (!table.actionsEnabled()) return {};
+  const auto d = decisionAt(table);
+  return d ? options(*d) : std::vector<Option>{};
+}
+
+std::vector<Option> Solver::options(const Decision& d) {
   Impl& s = *impl_;
-  const Offers& offers = table.offers();
-  const double ins = table.currentBet() > 0 ? table.ins() / table.currentBet() : 0;
-  if (table.handTurn() == 0) {
-    Hand hand = table.playerCards();
-    s.begin(hand, table.dealerCards().at(0), ins);
-    return s.given(s.openingOptions(hand, offers.doubleDown, offers.split));
+  if (d.handTurn == 0) {
+    Hand hand = d.cards;
+    s.begin(hand, d.up, d.ins);
+    return s.given(s.openingOptions(hand, d.mayDouble, d.maySplit));
   }
-  const Hand& pair = table.playerCards();
-  s.begin(pair, table.dealerCards().at(0), ins);
-  const std::uint64_t dealt = s.deckKey(0);
-  Hand h1 = table.playercards1();
-  Hand h2 = table.playercards2();
-  Hand seen = h1;
-  seen.insert(seen.end(), h2.begin() + 1, h2.end());
-  seen.push_back(pair.at(1));
-  s.begin(seen, table.dealerCards().at(0), ins);
-  s.round = &s.splitRoundFor(dealt, pair.at(1));
-  const Options o =
-      table.handTurn() == 1
-          ? s.hand1Options(h1, offers.doubleDown)
-          : s.hand2Options(settledTotal(h1), table.playerBet1() > table.currentBet() ? 2 : 1, h2,
-                           offers.doubleDown);
+  Hand h1 = d.hand1;
+  Hand h2 = d.hand2;
+  s.enterSplit(d);
+  const Options o = d.handTurn == 1
+                        ? s.hand1Options(h1, d.mayDouble)
+                        : s.hand2Options(settledTotal(h1), d.hand1Doubled ? 2 : 1, h2, d.mayDouble);
   s.round = nullptr;
   return s.given(o);
+}
+
+void Solver::prepare(const Decision& d) {
+  Impl& s = *impl_;
+  s.pending = d;
+  s.endings.clear();
+  s.nextEnding = 0;
+  s.nextCard = 0;
+  if (d.handTurn == 0 && d.maySplit && s.splitting) {
+    s.begin(d.cards, d.up, d.ins);
+    if (s.splits.count(s.deckKey(0)) == 0) {
+      s.enterSplit(d);
+      Hand h1{d.cards[0]};
+      std::unordered_set<std::uint64_t> seen;
+      for (int v = 0; v < kValues; ++v) {
+        if (s.deck.at(v) == 0) continue;
+        s.deck.take(v);
+        h1.push_back(valueCard(v));
+        if (getCardValue(h1) == 21) {
+          s.endings.push_back({s.deck, 21, 1});
+        } else {
+          s.collectEndings(h1, true, seen);
+        }
+        h1.pop_back();
+        s.deck.put(v);
+      }
+    }
+  } else if (d.handTurn == 1) {
+    s.enterSplit(d);
+    Hand h1 = d.hand1;
+    std::unordered_set<std::uint64_t> seen;
+    s.collectEndings(h1, d.mayDouble, seen);
+  }
+  s.round = nullptr;
+}
+
+bool Solver::step() {
+  Impl& s = *impl_;
+  if (s.nextEnding < s.endings.size()) {
+    s.enterSplit(s.pending);
+    // Hand 2's play after as many of hand 1's ends as fit the step's time
+    // (one at least): they differ a hundredfold in work.
+    const auto start = std::chrono::steady_clock::now();
+    // One piece is hand 2's play from one second card after one end.
+    do {
+      const Impl::Ending& e = s.endings[s.nextEnding];
+      const int v = s.nextCard;
+      s.deck = e.deck;
+      if (s.deck.at(v) > 0) {
+        Hand h2{s.round->second, valueCard(v)};
+        s.deck.take(v);
+        s.playHand2(e.p1, e.b1, h2, true);
+      }
+      if (++s.nextCard == kValues) s.nextCard = 0, ++s.nextEnding;
+    } while (s.nextEnding < s.endings.size() &&
+             std::chrono::steady_clock::now() - start < Impl::kStepTime);
+    s.round = nullptr;
+    return false;
+  }
+  s.answer = options(s.pending);
+  return true;
+}
+
+std::vector<Option> Solver::result() const {
+  return impl_->answer;
 }
 
 void Solver::splitPairs(bool on) {

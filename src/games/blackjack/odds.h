@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "games/blackjack/rules.h"
@@ -21,6 +22,21 @@ struct Option {
   Move move = Move::Stand;
   Value value;
 };
+
+// One decision at the table, copied out of it: what the player has seen and
+// may do.
+struct Decision {
+  Card up;
+  Hand cards;         // the opening cards, or the single hand with its draws
+  Hand hand1, hand2;  // the split hands (hand 2 its first card only, until its turn)
+  int handTurn = 0;   // 0 the single hand, 1 or 2 the split hand in play
+  bool hand1Doubled = false;
+  bool mayDouble = false, maySplit = false;
+  double ins = 0;  // the insurance per credit of the opening stake
+};
+
+// The decision the table waits for; none while it waits for no move.
+std::optional<Decision> decisionAt(const Table& table);
 
 // The best play of a round dealt from a fresh deck, by recursion over the
 // cards left, counted by the ten drawing values. Every total, drawing
@@ -48,6 +64,13 @@ class Solver {
   // the dealer has no natural (the peek has shown it), with the insurance
   // the table holds. Empty while the table waits for no move.
   std::vector<Option> options(const Table& table);
+  std::vector<Option> options(const Decision& decision);
+  // options(decision) in small steps, for the coach: prepare, then step()
+  // until it answers true, then result(). A step works for about 3 ms.
+  void prepare(const Decision& decision);
+  bool step();
+  std::vector<Option> result() const;
+
   // The first of options(table); Stand when there is none.
   Move best(const Table& table);
   // Off: a pair is never split, as if the table did not offer it.

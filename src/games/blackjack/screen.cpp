@@ -56,6 +56,7 @@ void BlackjackScreen::notSavedAlert() {
 }
 
 void BlackjackScreen::newGame() {
+  stopCoach();
   if (r_.root) r_.root->removeSelf();
   r_ = Round{};
   table_->newGame();
@@ -121,6 +122,7 @@ void BlackjackScreen::drawTable() {
                    [this] { dealTapped(); });
   r_.deal->visible = false;
   drawActions();
+  drawCoach();
   updateTexts();
 }
 

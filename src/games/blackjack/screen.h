@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "app/game_frame.h"
+#include "engine/background.h"
 #include "engine/button.h"
+#include "games/blackjack/odds.h"
 #include "games/blackjack/rules.h"
 #include "games/blackjack/screen_hand.h"
 #include "games/blackjack/screen_layout.h"
@@ -36,7 +38,7 @@ class BlackjackScreen final : public app::GameScreen {
   // Everything drawn for one round; newGame() throws it away.
   struct Round {
     std::shared_ptr<engine::Group> root, pile, cards, marks, controls, popups;
-    std::shared_ptr<engine::Text> balance, bet, insurance;
+    std::shared_ptr<engine::Text> balance, bet, insurance, coach;
     std::shared_ptr<engine::Image> prompt;
     std::vector<std::shared_ptr<engine::DisplayObject>> chips;
     std::shared_ptr<engine::ImageButton> help, deal, hit, stand, doubleDown, split;
@@ -96,12 +98,24 @@ class BlackjackScreen final : public app::GameScreen {
   void moveSmallButtons(int hand);
   void finishSplitPause();
 
+  // --- the coach (screen_coach.cpp) ---
+  void drawCoach();
+  // After every change of the round: the advice for the decision the
+  // player now faces is started, kept or taken away.
+  void syncCoach();
+  void showCoach(const std::vector<Option>& options);
+  void stopCoach();
+  double coachRoom() const;
+
   Layout layout_;
   std::vector<int> nextDeck_;
   std::unique_ptr<Table> table_;
   Round r_;
   bool lowCreditOpen_ = false;
   bool notSavedOpen_ = false;
+  std::shared_ptr<Solver> coachSolver_ = std::make_shared<Solver>();
+  engine::BackgroundWork coachWork_;
+  std::vector<int> coachAsked_;  // the decision the coach's work is for
 };
 
 // The scene factories, for the registry.

@@ -58,6 +58,9 @@ struct Layout {
   engine::Point deal() const { return at(0, 320); }
   double actionsY() const { return y(320); }
   double chipsY() const { return y(455); }
+  // The coach's line, where the chips lay before the deal: below every
+  // button, clear of the split hands' small ones.
+  engine::Point coach() const { return {w1, std::max(y(430), smallButtonsY() + 52)}; }
 
   // Messages in the middle of the table.
   // Every result picture shows at this size: as wide as the felt's printed

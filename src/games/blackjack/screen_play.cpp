@@ -136,6 +136,7 @@ void BlackjackScreen::sync() {
   if (table_->dealerbool() && !r_.dealerShown) startDealerView();
   syncHands();
   syncButtons();
+  syncCoach();
   if (table_->isRoundOver() && !r_.resultShown) showResult();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <ostream>
 #include <vector>
@@ -65,6 +66,19 @@ std::string_view moveWord(Move move) {
       return "SPLIT";
   }
   return "STAND";
+}
+
+std::string coachLine(const std::vector<Option>& options) {
+  std::string line;
+  for (const Option& o : options) {
+    // A value that rounds to nothing reads +0.000, never -0.000.
+    const double v = std::abs(o.value.ev) < 0.0005 ? 0 : o.value.ev;
+    char figure[16];
+    std::snprintf(figure, sizeof figure, "%+.3f", v);
+    if (!line.empty()) line += " \xC2\xB7 ";
+    line += std::string(moveWord(o.move)) + " " + figure;
+  }
+  return line;
 }
 
 std::optional<Position> parsePosition(std::string_view text, std::string& error) {

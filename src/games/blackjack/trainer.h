@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "games/blackjack/odds.h"
 
@@ -11,6 +12,13 @@ namespace games::blackjack {
 
 // "STAND", "HIT", "DOUBLE", "SPLIT".
 std::string_view moveWord(Move move);
+
+// The coach's line: every move with its value, best first, as in
+// "STAND +0.213 · HIT -0.047 · DOUBLE -0.612".
+std::string coachLine(const std::vector<Option>& options);
+// What the coach says while the insurance is offered.
+inline constexpr const char* kInsuranceAdvice =
+    "INSURANCE: YES \xC2\xB7 it costs nothing at this table";
 
 // A position for the trainer: the dealer's up card and the player's hand.
 struct Position {

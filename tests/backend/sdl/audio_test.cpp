@@ -100,8 +100,15 @@ TEST_F(SdlAudioTest, DeviceModePlaysThroughTheMixer) {
   unsetenv("SDL_AUDIODRIVER");
   if (audio.silent()) GTEST_SKIP() << "no audio driver here";
   checkTracking(audio);
-  // A file that cannot be decoded is found out when played.
-  EXPECT_EQ(audio.play(audio.load("sounds/broken.wav")), -1);
+  // A file that cannot be decoded is found out when played. A looping play
+  // of it holds its channel until that is known (checkTracking's music
+  // shows the hold), then lets it go; a single play waits for the decoding.
+  const int broken = audio.load("sounds/broken.wav");
+  const int loop = audio.play(broken, -1);
+  EXPECT_EQ(audio.play(broken), -1);
+  if (loop >= 0) {
+    EXPECT_FALSE(audio.playing(loop));
+  }
   // A single play holds its channel while it sounds.
   const int ch = audio.play(audio.load("sounds/tone.wav"));
   EXPECT_TRUE(audio.playing(ch));

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/random.h"
+#include "games/blackjack/odds.h"
+#include "games/blackjack/trainer.h"
 #include "support/app_harness.h"
 #include "support/content_areas.h"
 #include "support/failable_store.h"
@@ -570,3 +572,93 @@ TEST(BlackjackLayout, TheTopRailCarriesItsTextsOnEveryArea) {
 }
 
 }  // namespace
+
+// The coach: off until switched on; then, two frames after each decision
+// comes up, the line lists the moves as the analysis values them.
+class BlackjackCoach : public BlackjackScreen {
+ protected:
+  static std::string advice(const games::blackjack::Decision& d) {
+    games::blackjack::Solver solver;
+    return games::blackjack::coachLine(solver.options(d));
+  }
+  static games::blackjack::Decision opening(int up, int first, int second) {
+    games::blackjack::Decision d;
+    d.up = games::blackjack::cardByNumber(up);
+    d.cards = {games::blackjack::cardByNumber(first), games::blackjack::cardByNumber(second)};
+    d.mayDouble = true;
+    d.maySplit = d.cards[0].name == d.cards[1].name;
+    return d;
+  }
+  // Two frames: the work runs in the first, its answer shows in the next.
+  void twoFrames() {
+    h.advance(17);
+    EXPECT_FALSE(shown("coach"));
+    h.advance(17);
+  }
+};
+
+TEST_F(BlackjackCoach, IsOffUntilThePlayerTurnsItOn) {
+  open(1000);
+  play({10}, {S(10), H(6), C(9), D(10)});
+  h.advance(100);
+  EXPECT_FALSE(shown("coach"));
+}
+
+TEST_F(BlackjackCoach, NamesTheBestMoveOfEachDecisionWithEveryMovesValue) {
+  struct Case {
+    std::vector<int> top;  // player, up, player, hole
+    const char* best;
+  };
+  const Case cases[] = {
+      {{S(10), H(6), C(9), D(10)}, "STAND"},  // 19 against a 6
+      {{S(6), H(5), C(5), D(10)}, "DOUBLE"},  // 11 against a 5
+      {{S(8), H(9), C(8), D(7)}, "SPLIT"},    // eights against a 9
+  };
+  open(1000);
+  h.cmd("set coach true");
+  for (const Case& c : cases) {
+    play({10}, c.top);
+    h.advance(34);
+    const std::string line = text("coach");
+    EXPECT_TRUE(shown("coach")) << c.best;
+    EXPECT_EQ(line.rfind(c.best, 0), 0u) << line;
+    EXPECT_EQ(line, advice(opening(c.top[1], c.top[0], c.top[2])));
+    ASSERT_TRUE(h.ok("tapname stand"));
+    h.advance(6000);  // the dealer, the result and the next round
+  }
+}
+
+TEST_F(BlackjackCoach, FollowsTheSplitHandsAndSaysTheInsuranceIsFree) {
+  open(1000);
+  h.cmd("set coach true");
+  // Eights against a 9, split; hand 1 takes a 3.
+  play({10}, {S(8), H(9), C(8), D(7), S(3)});
+  h.advance(34);
+  ASSERT_TRUE(h.ok("tapname split"));
+  twoFrames();
+  games::blackjack::Decision d = opening(H(9), S(8), C(8));
+  d.handTurn = 1;
+  d.hand1 = {games::blackjack::cardByNumber(S(8)), games::blackjack::cardByNumber(S(3))};
+  d.hand2 = {games::blackjack::cardByNumber(C(8))};
+  d.maySplit = false;
+  EXPECT_EQ(text("coach"), advice(d));
+  ASSERT_TRUE(h.ok("tapname splitStand"));
+  h.advance(34);
+  ASSERT_TRUE(h.ok("tapname splitStand"));
+  EXPECT_FALSE(shown("coach"));
+  h.advance(6000);
+
+  // An ace up: the offer first, then the hand, with the half stake the
+  // insurance adds to a win.
+  play({10}, {S(10), H(1), C(9), D(7)});
+  EXPECT_EQ(text("coach"), games::blackjack::kInsuranceAdvice);
+  EXPECT_TRUE(shown("coach"));
+  ASSERT_TRUE(h.ok("tapname yes"));
+  h.advance(34);
+  d = opening(H(1), S(10), C(9));
+  d.ins = 0.5;
+  EXPECT_EQ(text("coach"), advice(d));
+  EXPECT_TRUE(shown("coach"));
+  ASSERT_TRUE(h.ok("tapname stand"));
+  EXPECT_FALSE(shown("coach"));
+}

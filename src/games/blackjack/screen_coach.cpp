@@ -1,0 +1,107 @@
+// The coach at the table: with `coach` on, each decision the player faces is
+// worked out off the loop, on every card seen this round, and a line below
+// the buttons lists the moves with their values, best first. The free
+// insurance is simply taken.
+#include <memory>
+
+#include "app/coach.h"
+#include "app/fit_text.h"
+#include "games/blackjack/screen.h"
+#include "games/blackjack/trainer.h"
+
+namespace games::blackjack {
+
+namespace {
+
+const engine::Color kTeal = engine::Color::hex(0x7FF2E2);
+constexpr double kCoachSize = 24;
+// The line keeps this far clear of the area's sides.
+constexpr double kCoachMargin = 24;
+
+// What tells one decision from the next: the cards of every hand, whose
+// turn it is and what the player may do.
+std::vector<int> signature(const Decision& d) {
+  std::vector<int> out{d.handTurn, d.mayDouble, d.maySplit, d.hand1Doubled, d.up.number};
+  for (const Hand* h : {&d.cards, &d.hand1, &d.hand2}) {
+    out.push_back(-1);
+    for (const Card& c : *h) out.push_back(c.number);
+  }
+  return out;
+}
+
+// One decision worked out; the job owns it, so the loop never shares it with
+// the worker. The solver is shared between jobs, which run one at a time.
+struct CoachJob {
+  std::shared_ptr<Solver> solver;
+  Decision decision;
+  bool prepared = false;
+  std::vector<Option> options;
+};
+
+}  // namespace
+
+void BlackjackScreen::drawCoach() {
+  const engine::Point at = layout_.coach();
+  r_.coach =
+      engine::newText(*r_.root, "", at.x, at.y, engine::TextStyle{g().textfont, kCoachSize, kTeal});
+  r_.coach->name = "coach";
+  r_.coach->hitTestable = false;
+  r_.coach->visible = false;
+}
+
+double BlackjackScreen::coachRoom() const {
+  return 2 * layout_.w1 - 2 * kCoachMargin;
+}
+
+void BlackjackScreen::syncCoach() {
+  if (!app::coachOn(store())) return;
+  if (table_->insuranceOffered()) {
+    coachWork_.cancel();
+    coachAsked_.clear();
+    app::setFitted(*r_.coach, kInsuranceAdvice, coachRoom());
+    r_.coach->visible = true;
+    return;
+  }
+  const auto decision = decisionAt(*table_);
+  if (!decision) {
+    coachWork_.cancel();
+    coachAsked_.clear();
+    r_.coach->visible = false;
+    return;
+  }
+  const std::vector<int> asked = signature(*decision);
+  if (asked == coachAsked_) return;
+  coachAsked_ = asked;
+  coachWork_.cancel();
+  r_.coach->visible = false;
+  auto job = std::make_shared<CoachJob>();
+  job->solver = coachSolver_;
+  job->decision = *decision;
+  coachWork_ = rt().worker().start(
+      scope(),
+      [job] {
+        if (!job->prepared) {
+          job->solver->prepare(job->decision);
+          job->prepared = true;
+          return false;
+        }
+        if (!job->solver->step()) return false;
+        job->options = job->solver->result();
+        return true;
+      },
+      [this, job] { showCoach(job->options); });
+}
+
+void BlackjackScreen::showCoach(const std::vector<Option>& options) {
+  if (options.empty() || !app::coachOn(store())) return;
+  app::setFitted(*r_.coach, coachLine(options), coachRoom());
+  r_.coach->visible = true;
+}
+
+void BlackjackScreen::stopCoach() {
+  coachWork_.cancel();
+  coachWork_ = {};
+  coachAsked_.clear();
+}
+
+}  // namespace games::blackjack
