@@ -143,10 +143,12 @@ class FrameTarget {
 
 // Times frames of one state of a screen: each moves the app on 17 ms and
 // draws what changed. Whenever `holds` says the next frame would leave the
-// state, `renew` brings it back, untimed. Reports the frames' p50 and p99
-// against raw SDL at the same size, and the share of the frame drawn.
+// state, `renew` brings it back, untimed; `input` (may be empty) is the
+// player's touch of each frame, timed with it. Reports the frames' p50 and
+// p99 against raw SDL at the same size, and the share of the frame drawn.
 inline void timeFrames(benchmark::State& state, AppRig& rig, bool sideways,
-                       const std::function<bool()>& holds, const std::function<void()>& renew) {
+                       const std::function<bool()>& holds, const std::function<void()>& renew,
+                       const std::function<void(int frame)>& input = {}) {
   FrameTarget target(rig, sideways);
   target.draw();  // textures made before timing
   std::vector<double> ms;
@@ -158,6 +160,7 @@ inline void timeFrames(benchmark::State& state, AppRig& rig, bool sideways,
       state.ResumeTiming();
     }
     const double start = cpuMs();
+    if (input) input(static_cast<int>(ms.size()));
     rig.rt.advance(17);
     drawn += target.draw();
     ms.push_back(cpuMs() - start);

@@ -1,8 +1,8 @@
 // One frame of the craps table while the dice roll, with 40 chips on the
 // layout (every position and ten travelled come and don't-come points): the
-// loop's 17 ms and the whole screen drawn by the SDL painter on the software
-// renderer, turned upright into a 1140 x 640 landscape frame as the desktop
-// shows it, textures already made.
+// loop's 17 ms and what changed drawn by the SDL painter on the software
+// renderer, turned upright into a landscape frame as the desktop shows it,
+// textures already made.
 #include <string>
 #include <utility>
 

@@ -1,7 +1,7 @@
 // One frame of the Keno table mid-draw with the tube half full: the loop's
 // 17 ms (the draw step, the falling balls' tweens, the per-frame turn) and
-// the whole sideways screen drawn by the SDL painter on the software
-// renderer, turned upright at 1136 x 640 as the desktop shows it.
+// what changed of the sideways screen drawn by the SDL painter on the
+// software renderer, turned upright as the desktop shows it.
 #include <string>
 
 #include "app_rig.h"

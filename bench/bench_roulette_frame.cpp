@@ -1,7 +1,7 @@
 // One frame of the Roulette table in a spin: the loop's 17 ms (the wheel's
-// and the ball's tweens) and the whole screen drawn by the SDL painter on
-// the software renderer at 640 x 1140, with 30 chips on the layout and
-// textures already made.
+// and the ball's tweens) and what changed drawn by the SDL painter on the
+// software renderer, with 30 or 200 chips on the layout and textures
+// already made.
 #include "app_rig.h"
 #include "games/roulette/screen.h"
 

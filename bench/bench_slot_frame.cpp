@@ -1,6 +1,6 @@
 // One frame of the slot machine while its three reels run: the loop's 17 ms
-// (tweens, step decisions, wraps) and the whole screen drawn by the SDL
-// painter on the software renderer at 640 x 1140, textures already made.
+// (tweens, step decisions, wraps) and what changed drawn by the SDL painter
+// on the software renderer, textures already made.
 #include "app_rig.h"
 #include "games/slot/screen.h"
 

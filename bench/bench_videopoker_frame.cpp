@@ -1,14 +1,16 @@
-// One frame of the Video Poker deal screen while the replaced cards turn
-// over: the loop's 17 ms (the turn-over steps, the sideways turn of every
-// element) and the whole table drawn upright by the SDL painter on the
-// software renderer, 1140 x 640 as the desktop shows it, textures made.
+// One frame of the Video Poker and Deuces Wild deal screens while the
+// replaced cards turn over: the loop's 17 ms (the turn-over steps, the
+// sideways turn of every element) and what changed drawn upright by the SDL
+// painter on the software renderer, as the desktop shows it, textures made.
 #include "app_rig.h"
 #include "games/poker/deal_screen.h"
 
 namespace {
 
 struct Table : bench::AppRig {
-  Table(int w, int h) : AppRig("bench_videopoker_frame", w, h) { open("VideoPoker.gamedeal", 300); }
+  Table(int w, int h, const char* scene) : AppRig("bench_videopoker_frame", w, h) {
+    open(scene, 300);
+  }
   const games::poker::DealScreen& deal() { return screen<games::poker::DealScreen>(); }
   // A new hand staked, dealt and drawn with nothing held, 500 ms on: the
   // five cards are turning over.
@@ -35,8 +37,8 @@ struct Table : bench::AppRig {
   engine::Ms drawn = 0;
 };
 
-void BM_VideoPokerFrameCardsTurning(benchmark::State& state) {
-  Table t(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+void cardsTurning(benchmark::State& state, const char* scene) {
+  Table t(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)), scene);
   t.drawHand();
   bench::timeFrames(
       state, t, true, [&] { return t.turning(); },
@@ -45,7 +47,19 @@ void BM_VideoPokerFrameCardsTurning(benchmark::State& state) {
         t.drawHand();
       });
 }
+
+void BM_VideoPokerFrameCardsTurning(benchmark::State& state) {
+  cardsTurning(state, "VideoPoker.gamedeal");
+}
 BENCHMARK(BM_VideoPokerFrameCardsTurning)
+    ->Args({640, 1140})
+    ->Args({720, 960})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_DeucesWildFrameCardsTurning(benchmark::State& state) {
+  cardsTurning(state, "DeucesWild.gamedeal");
+}
+BENCHMARK(BM_DeucesWildFrameCardsTurning)
     ->Args({640, 1140})
     ->Args({720, 960})
     ->Unit(benchmark::kMillisecond);

@@ -23,8 +23,14 @@ TEST(WindowEndToEnd, TheWindowBuildAnswersCommandsWhileRealTimePasses) {
   EXPECT_GE(now.get<double>(), 1700 - 50);  // the loop's time went with the clock
   EXPECT_EQ(p.send("scene")["scene"], "homescreen");
   EXPECT_TRUE(p.send("tapname tile1")["ok"].get<bool>());
-  p.send("advance 200");
-  EXPECT_EQ(p.send("scene")["scene"], "Bingo.game");
+  // Real time: a loaded machine (or the sanitizers) may take longer than the
+  // slide to read the table's pictures, so wait for the screen a while.
+  std::string scene;
+  for (int i = 0; i < 50 && scene != "Bingo.game"; ++i) {
+    p.send("advance 200");
+    scene = p.send("scene")["scene"];
+  }
+  EXPECT_EQ(scene, "Bingo.game");
   EXPECT_TRUE(p.send("sounds")["sounds"].is_array());
   const std::string shot = dir + "/bingo.png";
   EXPECT_TRUE(p.send("screenshot " + shot)["ok"].get<bool>());

@@ -139,8 +139,10 @@ test('the web build', {timeout: 240000}, async (t) => {
     assert.deepEqual(saved.values.highscore, ['number', 7000], 'what was kept is saved');
   });
 
-  await t.test('only one tab plays the store, and no save carries back what another wrote', async () => {
-    const saved = () => c.page.evaluate((k) => JSON.parse(localStorage.getItem(k)).values, STORE_KEY);
+  await t.test('only one tab plays the store, and no save carries back what another wrote', async (st) => {
+    // Read in the tab that wrote last: another tab's copy of the storage
+    // follows a moment later.
+    const saved = (page = c.page) => page.evaluate((k) => JSON.parse(localStorage.getItem(k)).values, STORE_KEY);
     const storeOf = (page) => page.evaluate(() => JSON.parse(Module.ccall('casino_automation', 'string', ['string'], ['store'])).store);
     // Polled on a timer: a tab behind another may get no animation frames.
     const waitFor = (page, fn) => page.waitForFunction(fn, null, {polling: 100, timeout: 20000});
@@ -156,6 +158,11 @@ test('the web build', {timeout: 240000}, async (t) => {
     const b = Object.create(c);
     b.page = await c.context.newPage();
     c.watch(b.page);
+    // A failure here must not leave the first tab behind the second.
+    st.after(async () => {
+      if (!b.page.isClosed()) await b.page.close();
+      await c.page.bringToFront();
+    });
     await b.open();
     let alert = (await b.cmd('alert')).alert;
     assert.equal(alert.title, 'Casino');
@@ -163,7 +170,7 @@ test('the web build', {timeout: 240000}, async (t) => {
                  'credits at a time. Play here instead? The other tab will stop.');
     assert.deepEqual(alert.buttons, ['Play here']);
     await b.cmd('set cs 1');
-    assert.deepEqual((await saved()).cs, ['number', 1000], 'a tab that does not play saves nothing');
+    assert.deepEqual((await saved(b.page)).cs, ['number', 1000], 'a tab that does not play saves nothing');
     await c.cmd('set cs 1200');  // the first tab plays on
 
     // Playing there: the second tab reads what the first played, the first stops and says so.
@@ -176,7 +183,7 @@ test('the web build', {timeout: 240000}, async (t) => {
     await c.cmd('set cs 99');
     assert.deepEqual((await saved()).cs, ['number', 1200]);
     await b.cmd('set cs 1300');
-    assert.deepEqual((await saved()).cs, ['number', 1300]);
+    assert.deepEqual((await saved(b.page)).cs, ['number', 1300]);
 
     // And back again.
     await c.cmd('answer Play here');

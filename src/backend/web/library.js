@@ -34,6 +34,11 @@ var LibraryCasino = {
       };
       for (var i = 0; i < 16; ++i) CASINO.channels.push({source: null, gain: null, volume: 1, sound: 0, loops: 0, wanted: false});
       // The app starts once it knows whether this tab plays the store.
+      // Another tab's save reaches this one's copy of the storage a moment
+      // later; what it saved is read again.
+      window.addEventListener('storage', function(e) {
+        if ((e.key === null || e.key === CASINO.storeLock) && Module['_casino_store_changed']) Module['_casino_store_changed']();
+      });
       // A reload may ask before the page it replaces has let go: a refusal
       // is asked once more, a moment later.
       addRunDependency('store');
@@ -50,7 +55,7 @@ var LibraryCasino = {
     // plays, and a tab told to play instead takes it away. Without Web Locks
     // (an insecure address, an old browser) every tab plays, and the store's
     // own re-reading keeps their saves apart.
-    storeLock: 'casino-collection/store',
+    storeLock: 'casino-collection/store',  // the lock has the store's own name
     storeOwned: true,
     lockStore: function(steal, answer) {
       var answered = false;

@@ -335,6 +335,10 @@ EMSCRIPTEN_KEEPALIVE void casino_store_lost() {
   if (theApp) theApp->guarded([] { theApp->playedElsewhere(false); });
 }
 
+EMSCRIPTEN_KEEPALIVE void casino_store_changed() {
+  if (theApp) theApp->guarded([] { theApp->store().changedElsewhere(); });
+}
+
 EMSCRIPTEN_KEEPALIVE void casino_store_claimed() {
   if (theApp) theApp->guarded([] { theApp->playingHere(); });
 }

@@ -46,6 +46,8 @@ class WebStore final : public engine::SaveStore {
   void stopPlaying() { playing_ = false; }
   // Reads the document afresh: what another tab played since is the truth.
   void playAgain();
+  // Another tab saved: its values are read again.
+  void changedElsewhere() { values_ = current(); }
 
   // The same kind of document for the local leaderboard's scores.
   TextStorage& storage() { return storage_; }

@@ -66,7 +66,7 @@ class Solver {
   std::vector<Option> options(const Table& table);
   std::vector<Option> options(const Decision& decision);
   // options(decision) in small steps, for the coach: prepare, then step()
-  // until it answers true, then result(). Each step is a few milliseconds.
+  // until it answers true, then result(). A step works for about 3 ms.
   void prepare(const Decision& decision);
   bool step();
   std::vector<Option> result() const;

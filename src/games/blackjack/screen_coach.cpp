@@ -102,6 +102,10 @@ void BlackjackScreen::stopCoach() {
   coachWork_.cancel();
   coachWork_ = {};
   coachAsked_.clear();
+  // The next round's deck owes nothing to this one's: a fresh solver, and
+  // the old one's memos (a split round's run to a hundred megabytes) go
+  // with the last job that holds it.
+  coachSolver_ = std::make_shared<Solver>();
 }
 
 }  // namespace games::blackjack

@@ -1,0 +1,85 @@
+// Blackjack's coach: the time of one decision from the start of its work to
+// its answer, on a solver that has seen nothing yet (the coach's first
+// decision of a round), for a plain hand, pairs that may split and a split
+// hand; and the longest single step (what a browser frame gives it at most).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <ctime>
+
+#include "games/blackjack/odds.h"
+
+namespace {
+
+using games::blackjack::cardByNumber;
+using games::blackjack::Decision;
+using games::blackjack::Solver;
+
+Decision opening(int up, int first, int second) {
+  Decision d;
+  d.up = cardByNumber(up);
+  d.cards = {cardByNumber(first), cardByNumber(second)};
+  d.mayDouble = true;
+  d.maySplit = d.cards[0].name == d.cards[1].name;
+  return d;
+}
+
+// Split twos against a 6, hand 1 holding 2 and 5: the most work a split
+// hand's decision takes.
+Decision splitHand() {
+  Decision d = opening(32, 2, 15);
+  d.maySplit = false;
+  d.handTurn = 1;
+  d.hand1 = {cardByNumber(2), cardByNumber(5)};
+  d.hand2 = {cardByNumber(15)};
+  return d;
+}
+
+// This thread's processor time: a shared machine's other work stays out of
+// the longest step.
+double threadMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+void decide(benchmark::State& state, const Decision& d) {
+  double longest = 0;
+  for (auto _ : state) {
+    Solver solver;
+    solver.prepare(d);
+    for (bool done = false; !done;) {
+      const double t0 = threadMs();
+      done = solver.step();
+      longest = std::max(longest, threadMs() - t0);
+    }
+    benchmark::DoNotOptimize(solver.result());
+  }
+  state.counters["longest_step_cpu_ms"] = longest;
+}
+
+// 10 and 6 against a 9.
+void BM_BlackjackCoachPlainHand(benchmark::State& state) {
+  decide(state, opening(9, 10, 32));
+}
+BENCHMARK(BM_BlackjackCoachPlainHand)->Unit(benchmark::kMillisecond);
+
+// Eights against a 9; twos against a 6 (the pair with the most to work out).
+void BM_BlackjackCoachEights(benchmark::State& state) {
+  decide(state, opening(9, 8, 21));
+}
+BENCHMARK(BM_BlackjackCoachEights)->Unit(benchmark::kMillisecond);
+
+void BM_BlackjackCoachTwos(benchmark::State& state) {
+  decide(state, opening(32, 2, 15));
+}
+BENCHMARK(BM_BlackjackCoachTwos)->Unit(benchmark::kMillisecond);
+
+void BM_BlackjackCoachSplitHand(benchmark::State& state) {
+  decide(state, splitHand());
+}
+BENCHMARK(BM_BlackjackCoachSplitHand)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
