@@ -14,6 +14,7 @@ struct Timer::State {
   std::function<void()> fn;
   bool cancelled = false;
   bool paused = false;
+  bool steady = false;
   Ms leftWhenPaused = 0;
   std::uint64_t seq = 0;
   std::int64_t lastFrame = -1;
@@ -41,6 +42,10 @@ void Timer::cancel() {
 bool Timer::active() const {
   auto s = state_.lock();
   return s && !s->cancelled;
+}
+
+void Timer::setSteady() {
+  if (auto s = state_.lock()) s->steady = true;
 }
 
 void FrameListener::remove() {
@@ -200,6 +205,7 @@ Ms Loop::step() {
 
 void Loop::runFrame(Ms t) {
   now_ = t;
+  steadyRan_ = otherRan_ = false;
   runPosted();
   runTimers();
   runTweens();
@@ -213,6 +219,7 @@ void Loop::runPosted() {
     std::lock_guard lock(postedMutex_);
     batch.swap(posted_);
   }
+  if (!batch.empty()) otherRan_ = true;
   for (auto& fn : batch) fn();
 }
 
@@ -229,6 +236,7 @@ void Loop::runTimers() {
     }
     if (!best) break;
     best->lastFrame = frame_;
+    (best->steady ? steadyRan_ : otherRan_) = true;
     if (best->remaining == 1) {
       best->cancelled = true;
     } else {
@@ -251,6 +259,7 @@ void Loop::runTweens() {
       continue;
     }
     if (now_ < s->start) continue;
+    otherRan_ = true;
     DisplayObject& o = *obj;
     const TweenSpec& sp = s->params;
     if (!s->begun) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,6 +25,10 @@ class Timer {
   void pause();
   void resume();
   bool active() const;  // scheduled, not cancelled and not finished
+  // Its firing only changes what it draws (a blink's step): a loop at rest
+  // may rest on straight after it, without a frame to see that nothing
+  // else changed.
+  void setSteady();
 
  private:
   friend class Loop;
@@ -58,6 +63,12 @@ class Loop {
   Loop(const Loop&) = delete;
   Loop& operator=(const Loop&) = delete;
 
+  // The time of the first frame at or after t.
+  static Ms frameAtOrAfter(Ms t) {
+    const Ms n = (std::max<Ms>(0, t) * kFps + 999) / 1000;
+    return n * 1000 / kFps;
+  }
+
   // Time of the frame being run or last run.
   Ms now() const { return now_; }
   std::int64_t frameCount() const { return frame_; }
@@ -91,6 +102,10 @@ class Loop {
   // when none waits.
   std::optional<Ms> nextTweenStart() const;
 
+  // Whether the last frame's only work was steady timers' steps (at least
+  // one): no other timer, tween or completion ran.
+  bool lastFrameSteady() const { return steadyRan_ && !otherRan_; }
+
   // Called after each frame's work, e.g. by a presenter.
   std::function<void()> afterFrame;
 
@@ -111,6 +126,7 @@ class Loop {
   mutable std::mutex postedMutex_;
   std::vector<std::function<void()>> posted_;
   std::function<void()> waker_;
+  bool steadyRan_ = false, otherRan_ = false;  // in the last frame
 };
 
 }  // namespace engine

@@ -83,17 +83,20 @@ bool RestWatch::needsDraw(std::uint64_t extra) {
   }
   drawn_ = now;
   everDrawn_ = true;
-  quiet_ = 0;
+  quiet_ = steadyStep() ? quiet_ + 1 : 0;
   return true;
 }
 
 Ms RestWatch::restFor() const {
   if (quiet_ < kQuietFrames || loop_.moving()) return 0;
   Ms rest = kMaxRestMs;
-  if (const auto due = loop_.nextTimerDue()) rest = std::min(rest, *due - loop_.now());
+  // Woken for the frame that runs it: a wake before that frame would run
+  // one that changes nothing.
+  auto until = [&](Ms t) { return Loop::frameAtOrAfter(t) - loop_.now(); };
+  if (const auto due = loop_.nextTimerDue()) rest = std::min(rest, until(*due));
   // A tween waiting out its delay (a prompt that stays lit before it fades)
   // wakes the loop as a timer would.
-  if (const auto start = loop_.nextTweenStart()) rest = std::min(rest, *start - loop_.now());
+  if (const auto start = loop_.nextTweenStart()) rest = std::min(rest, until(*start));
   return std::max<Ms>(0, rest);
 }
 

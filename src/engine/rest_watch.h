@@ -29,7 +29,7 @@ class RestWatch {
   bool needsDraw(std::uint64_t extra = 0);
   // After a frame's work, for a presenter that finds what changed itself
   // (a painter that draws only the changed areas): whether anything did.
-  void noteFrame(bool changed) { quiet_ = changed ? 0 : quiet_ + 1; }
+  void noteFrame(bool changed) { quiet_ = changed && !steadyStep() ? 0 : quiet_ + 1; }
   // The next frame is drawn whatever it shows (the window was uncovered).
   void invalidate() { everDrawn_ = false; }
   // Virtual milliseconds the presenter may wait for input before the next
@@ -37,6 +37,10 @@ class RestWatch {
   Ms restFor() const;
 
  private:
+  // At rest, a frame whose only work was steady timers' steps keeps the
+  // rest: what they changed is drawn, and nothing else moves.
+  bool steadyStep() const { return quiet_ >= kQuietFrames && loop_.lastFrameSteady(); }
+
   const Loop& loop_;
   const DisplayObject& root_;
   std::uint64_t drawn_ = 0;

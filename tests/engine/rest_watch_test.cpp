@@ -58,7 +58,7 @@ TEST(RestWatch, RestsUntilTheNextTimerOnlyWhenNothingMoves) {
   s.frame();
   EXPECT_EQ(s.watch.restFor(), RestWatch::kMaxRestMs);
   Timer t = s.loop.after(40, [] {});
-  EXPECT_EQ(s.watch.restFor(), 40);
+  EXPECT_EQ(s.watch.restFor(), 50);  // due at 90 ms: the frame at 100 ms runs it
   t.pause();
   EXPECT_EQ(s.watch.restFor(), RestWatch::kMaxRestMs);
   t.cancel();
@@ -71,7 +71,7 @@ TEST(RestWatch, RestsUntilTheNextTimerOnlyWhenNothingMoves) {
   fade.time = 200;
   fade.delay = 60;
   Tween tween = s.loop.tween(s.card, fade);
-  EXPECT_EQ(s.watch.restFor(), 60);
+  EXPECT_EQ(s.watch.restFor(), 66);           // begins at 110 ms: the frame at 116 ms
   for (int i = 0; i < 3; ++i) s.loop.step();  // 50 ms on: still waiting
   EXPECT_GT(s.watch.restFor(), 0);
   s.loop.step();
@@ -92,6 +92,27 @@ TEST(RestWatch, RestsUntilTheNextTimerOnlyWhenNothingMoves) {
   EXPECT_EQ(s.watch.restFor(), 0);
   s.frame();
   EXPECT_EQ(s.watch.restFor(), RestWatch::kMaxRestMs);
+}
+
+TEST(RestWatch, AStepOfASteadyTimerKeepsTheRestAndOtherWorkEndsIt) {
+  Screen s;
+  for (int i = 0; i < 3; ++i) s.frame();
+  ASSERT_GT(s.watch.restFor(), 0);
+  // A blink's step every other frame: each is drawn, and the loop rests on
+  // until the next one.
+  Timer blink = s.loop.after(
+      33, [&] { s.card->alpha = s.card->alpha == 1 ? 0.5 : 1; }, 0);
+  blink.setSteady();
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FALSE(s.frame());
+    EXPECT_TRUE(s.frame()) << "step " << i;
+    EXPECT_GE(s.watch.restFor(), 32) << "step " << i;  // over the frame between
+  }
+  // An ordinary timer's change ends the rest.
+  blink.cancel();
+  s.loop.after(0, [&] { s.card->x += 1; });
+  EXPECT_TRUE(s.frame());
+  EXPECT_EQ(s.watch.restFor(), 0);
 }
 
 }  // namespace

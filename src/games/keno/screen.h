@@ -90,6 +90,7 @@ class KenoScreen final : public app::GameScreen {
   void showInfo();
   void showPayTable();
   void blinkPrompt();
+  void fadePrompt();
 
   // --- the draw (screen_draw.cpp) ---
   void drawStep();
@@ -107,7 +108,7 @@ class KenoScreen final : public app::GameScreen {
   std::array<Cell, kBoardNumbers> cells_;
   std::vector<PayRow> payRows_;
   std::shared_ptr<engine::Text> win_, credits_, bet_, spotsCount_, marked1_, prompt_;
-  engine::Timer drawTimer_, pickTimer_;
+  engine::Timer drawTimer_, pickTimer_, promptFade_;
   int sound1_ = 0;
   bool soundOn_ = false;
   bool quitOpen_ = false;

@@ -152,22 +152,31 @@ void KenoScreen::showPayTable() {
   }
 }
 
+// The prompt: 500 ms on, a fade of 1000 ms, 20 ms off and back within 10 ms:
+// 1530 ms. The fade takes a step every other frame, each showing the
+// opacity of its step's middle: the eye sees the same fade, and the loop
+// rests between the steps instead of drawing 60 frames a second while
+// waiting for a bet. The steps change only the prompt, so they are steady.
 void KenoScreen::blinkPrompt() {
-  // 500 ms on, a fade of 1000 ms, 20 ms off and back within 10 ms: 1530 ms.
+  constexpr engine::Ms kLitMs = 500;
   prompt_->alpha = 1;
-  engine::TweenSpec out;
-  out.delay = 500;
-  out.time = 1000;
-  out.alpha = 0;
-  out.onComplete = [this] {
-    engine::TweenSpec in;
-    in.delay = 20;
-    in.time = 10;
-    in.alpha = 1;
-    in.onComplete = [this] { blinkPrompt(); };
-    scope().tween(prompt_, in);
+  scope().after(kLitMs, [this] { fadePrompt(); }).setSteady();
+}
+
+void KenoScreen::fadePrompt() {
+  constexpr engine::Ms kFadeMs = 1000, kOffMs = 30;
+  constexpr engine::Ms kStepMs = 2 * 1000 / engine::Loop::kFps;
+  const engine::Ms start = scope().loop().now();
+  auto step = [this, start] {
+    const engine::Ms into = scope().loop().now() - start + kStepMs / 2;
+    prompt_->alpha = std::max(0.0, 1 - static_cast<double>(into) / kFadeMs);
+    if (prompt_->alpha > 0) return;
+    promptFade_.cancel();
+    scope().after(kOffMs, [this] { blinkPrompt(); }).setSteady();
   };
-  scope().tween(prompt_, out);
+  step();
+  promptFade_ = scope().after(kStepMs, step, 0);
+  promptFade_.setSteady();
 }
 
 }  // namespace games::keno

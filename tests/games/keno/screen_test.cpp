@@ -449,5 +449,24 @@ TEST_F(KenoScreenTest, ThePromptBlinksInACycleOf1530Ms) {
   EXPECT_LT(alpha(), 1) << "the next fade, one cycle on";
 }
 
+TEST_F(KenoScreenTest, ThePromptFadesInStepsTheLoopRestsBetween) {
+  open(5000);
+  auto alpha = [&] { return object("prompt") ? object("prompt")->alpha : 0.0; };
+  while (alpha() < 1) h.advance(1);
+  while (alpha() >= 1) h.advance(1);
+  // Over the fade: a new opacity every other frame, none in the frames
+  // between, and the loop free to rest through them.
+  int steps = 0, frames = 0;
+  double last = alpha();
+  while (alpha() > 0) {
+    EXPECT_FALSE(h.rt.loop.moving()) << "at " << now();
+    h.rt.loop.step();
+    ++frames;
+    if (alpha() != last) ++steps, last = alpha();
+  }
+  EXPECT_LE(steps, frames / 2 + 1);
+  EXPECT_GE(steps, 25) << "still a smooth fade";
+}
+
 }  // namespace
 }  // namespace keno_test
