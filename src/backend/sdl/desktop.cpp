@@ -66,6 +66,23 @@ struct KeptFrame {
   }
 };
 
+// Whether an "accelerated" renderer is OpenGL rasterised on the processor.
+bool drawsOnTheProcessor(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(r, &info) != 0 || !info.name ||
+      std::string_view(info.name).find("opengl") == std::string_view::npos) {
+    return false;
+  }
+  using GetString = const unsigned char* (*)(unsigned);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string_view n(reinterpret_cast<const char*>(name));
+  return n.find("llvmpipe") != n.npos || n.find("softpipe") != n.npos ||
+         n.find("Software Rasterizer") != n.npos;
+}
+
 struct View {
   int outW = 0, outH = 0, winW = 0, winH = 0;
   bool sideways = false;
@@ -93,6 +110,13 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
   }
   RendererPtr renderer(
       SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (renderer && drawsOnTheProcessor(renderer.get())) {
+    // OpenGL on the processor (Mesa's llvmpipe, as under Xvfb) would copy the
+    // whole window for each change; SDL's own renderer and the window's plain
+    // framebuffer send only the areas drawn.
+    renderer.reset();
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer) {
     std::cerr << "desktop: no renderer: " << SDL_GetError() << "\n";
@@ -234,7 +258,15 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
           SDL_SetRenderTarget(renderer.get(), nullptr);
           if (drawn > 0) SDL_RenderCopy(renderer.get(), kept.texture.get(), nullptr, nullptr);
         }
-        if (drawn > 0) SDL_RenderPresent(renderer.get());
+        if (drawn > 0 && software) {
+          // Only the areas drawn go to the screen (under X a whole window's
+          // pixels a frame cost more than drawing a blinking prompt).
+          SDL_RenderFlush(renderer.get());
+          const auto& areas = painter.drawnAreas();
+          SDL_UpdateWindowSurfaceRects(window.get(), areas.data(), static_cast<int>(areas.size()));
+        } else if (drawn > 0) {
+          SDL_RenderPresent(renderer.get());
+        }
         rest.noteFrame(drawn > 0);
       } else {
         // No kept frame: every frame that shows anything new is drawn whole.

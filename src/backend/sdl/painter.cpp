@@ -155,6 +155,7 @@ double Painter::drawChanges(const engine::DisplayObject& root,
     // Past half the frame, one pass over it is cheaper than the areas.
     if (drawn * 2 > frameArea) whole_ = true;
   }
+  drawnAreas_.clear();
   if (whole_) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -162,7 +163,9 @@ double Painter::drawChanges(const engine::DisplayObject& root,
     drawVisits(frame, nullptr);
     drawn = frameArea;
     whole_ = false;
+    drawnAreas_.push_back({0, 0, outW, outH});
   } else {
+    drawnAreas_ = dirty;
     for (const SDL_Rect& area : dirty) {
       // The area starts black, as a whole frame does.
       SDL_RenderSetClipRect(renderer_, &area);

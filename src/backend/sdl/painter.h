@@ -45,6 +45,9 @@ class Painter {
   // changed. Returns the share of the frame drawn (0: nothing changed).
   double drawChanges(const engine::DisplayObject& root, const engine::Affine& contentToPixels,
                      double pixelScale, const SDL_Rect& frame);
+  // The pixel areas the last drawChanges drew (the whole output when it drew
+  // it whole; none when nothing changed): what a window must show anew.
+  const std::vector<SDL_Rect>& drawnAreas() const { return drawnAreas_; }
   // The next drawChanges draws the whole output (its pixels were lost).
   void invalidate() { whole_ = true; }
 
@@ -91,6 +94,7 @@ class Painter {
   // drawn for.
   ChangedAreas areas_;
   std::vector<SDL_Rect> boxes_;
+  std::vector<SDL_Rect> drawnAreas_;
   bool whole_ = true;
   std::uint64_t setup_ = 0;
   // How far each turned picture's visible pixels reach from its centre, as

@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "games/bingo/screen.h"
 #include "support/app_harness.h"
+#include "support/content_areas.h"
 
 namespace games::bingo {
 namespace {
@@ -473,6 +474,27 @@ TEST_F(BingoScreenTest, TallAndShortAreasPlaceTheElementsAsDrawn) {
     EXPECT_EQ(where("clock").y, c.clockY) << c.h;
     startWith(5, {});
     EXPECT_EQ(where("pause").y, c.pauseY) << c.h;
+  }
+}
+
+// The result panel, its title and the next game's button stand where they
+// are drawn on every area, tall ones too, where the card and its lines sit
+// 40 higher: their pictures keep their words clear of both sets of lines.
+TEST_F(BingoScreenTest, TheResultPanelKeepsItsPlaceOnEveryArea) {
+  for (const auto& area : testing_support::kContentAreas) {
+    AppHarness::Setup s;
+    s.w = area.w;
+    s.h = area.h;
+    h = std::make_unique<AppHarness>(std::move(s));
+    open(5000);
+    startWith(10, {});
+    until(121000);
+    ASSERT_TRUE(shown("newGame")) << area.device;
+    const double h1 = area.h / 2;
+    EXPECT_EQ(where("resultPanel").y, h1) << area.device;
+    EXPECT_EQ(where("resultTitle").y, h1 - 120) << area.device;
+    EXPECT_EQ(where("newGame").y, h1 + 150) << area.device;
+    EXPECT_EQ(where("cell1").y, h1 - 123 - (area.h > 1024 ? 40 : 0)) << area.device;
   }
 }
 
