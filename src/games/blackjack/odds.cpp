@@ -31,8 +31,14 @@ int valueIndex(const Card& c) {
 
 // One card of each drawing value (the spades ace to ten), to put into hands
 // for the rules code.
+// Copied out once: the analysis asks for them millions of times.
 const Card& valueCard(int index) {
-  return cardByNumber(index + 1);
+  static const std::array<Card, kValues> cards = [] {
+    std::array<Card, kValues> out{};
+    for (int v = 0; v < kValues; ++v) out[static_cast<std::size_t>(v)] = cardByNumber(v + 1);
+    return out;
+  }();
+  return cards[static_cast<std::size_t>(index)];
 }
 
 struct Counts {
