@@ -244,6 +244,10 @@ struct Solver::Impl {
       h.orders = orders;
       it->second.push_back(h);
     }
+    // By total: dealerFinals sums each total's hands in a register, not
+    // through the memory of the last one's total.
+    std::stable_sort(it->second.begin(), it->second.end(),
+                     [](const DealerHand& a, const DealerHand& b) { return a.total < b.total; });
     return it->second;
   }
 
@@ -289,12 +293,17 @@ struct Solver::Impl {
     }
     Finals f{};
     double standing = 0;
-    for (const DealerHand *h = hands.data(), *end = h + hands.size(); h != end; ++h) {
-      if (h->cards > deck.left) continue;
-      double w = h->orders * perOrder[h->cards];
-      for (int i = 0; i < kSlots; ++i) w *= factor[h->factor[i]];
-      f.at[h->total] += w;
-      standing += w;
+    for (const DealerHand *h = hands.data(), *end = h + hands.size(); h != end;) {
+      const std::uint8_t total = h->total;
+      double sum = 0;
+      for (; h != end && h->total == total; ++h) {
+        if (h->cards > deck.left) continue;
+        double w = h->orders * perOrder[h->cards];
+        for (int i = 0; i < kSlots; ++i) w *= factor[h->factor[i]];
+        sum += w;
+      }
+      f.at[total] = sum;
+      standing += sum;
     }
     // Every order of the deck busts a dealer that draws on long enough, so
     // the bust is the rest of the rounds without a natural.
