@@ -47,7 +47,10 @@ void decide(benchmark::State& state, const Decision& d) {
   double longest = 0;
   for (auto _ : state) {
     Solver solver;
+    // The coach's first step prepares the work.
+    const double p0 = threadMs();
     solver.prepare(d);
+    longest = std::max(longest, threadMs() - p0);
     for (bool done = false; !done;) {
       const double t0 = threadMs();
       done = solver.step();

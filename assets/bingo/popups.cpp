@@ -45,38 +45,47 @@ void panel(cairo_t* cr, double w, double h) {
   goldTrim(cr, b, 40, 7);
 }
 
-// The title keeps to the top of its picture: the first row's line runs
-// across the band under it (from 119 to 135 down the picture), then the
-// screen writes the lines and the amount won, and the glass shows the card.
+// The result pictures stand where the screen's layout puts them whatever the
+// area, while the card's lines sit 40 higher on tall areas: so the words
+// keep to the bands no row's line crosses on either. The title's words keep
+// to its top 75 (the first row's line runs from 79 down on tall areas, from
+// 119 on the others), the amount won goes under them, and the glass shows
+// the card.
+void titleWords(cairo_t* cr, double w, const std::string& words) {
+  goldWords(cr, words, 56, w / 2, 40, w - 60);
+}
+
 void winTitle(cairo_t* cr, double w, double) {
-  static const char* const kLetters[] = {"B", "I", "N", "G", "O"};
-  for (int i = 0; i < 5; ++i) {
-    shell::ball(cr, w / 2 + (i - 2) * 52, 26, 20, kColumnColours[static_cast<std::size_t>(i)],
-                kLetters[i]);
-  }
-  goldWords(cr, "YOU WIN!", 56, w / 2, 80, w - 60);
-  shell::sparkle(cr, 44, 70, 20);
-  shell::sparkle(cr, w - 46, 52, 16);
-  shell::sparkle(cr, w - 70, 100, 10, 0.8);
+  titleWords(cr, w, "YOU WIN!");
+  shell::sparkle(cr, 44, 30, 18);
+  shell::sparkle(cr, w - 46, 22, 14);
+  shell::sparkle(cr, w - 70, 60, 10, 0.8);
 }
 
 void loseTitle(cairo_t* cr, double w, double) {
-  for (int i = 0; i < 5; ++i) {
-    shell::ball(cr, w / 2 + (i - 2) * 52, 26, 20,
-                mix(kColumnColours[static_cast<std::size_t>(i)], hex(0x5B6473), 0.65), "");
-  }
-  goldWords(cr, "GAME OVER", 54, w / 2, 80, w - 60);
+  titleWords(cr, w, "GAME OVER");
 }
 
-// The button sits between the third and the fourth row's lines (which run
-// 39 to 55 and 144 to 160 down the picture), so that both stay in view.
+// The button keeps to the band of its picture from 55 to 104 down (57 to 99), between
+// the third and the fourth row's lines on short areas and above the fourth
+// row's line on tall ones, so that every won line stays in view.
 void newGamePicture(cairo_t* cr, double w, double) {
-  const double bw = 320, bh = 72;
+  const double bw = 300, bh = 42;
   cairo_save(cr);
-  cairo_translate(cr, (w - bw) / 2, 63);
+  cairo_translate(cr, (w - bw) / 2, 57);
   drawButton(
       cr, bw, bh,
-      [](cairo_t* c, const Box& face, bool pressed) { buttonLabel(c, face, "NEW GAME", pressed); },
+      [](cairo_t* c, const Box& face, bool pressed) {
+        // Larger than a button's usual label: the slim pill still reads at once.
+        TextStyle style;
+        style.maxWidth = face.w * 0.9;
+        style.shrinkToFit = true;
+        style.outline = 1.5;
+        style.outlineColour = hex(0x000000, 0.45);
+        style.shadow = pressed ? 0 : 1;
+        text(c, "NEW GAME", kLabelFont, face.h * 0.72, face.cx(), face.cy(),
+             pressed ? darker(palette::kCream, 0.1) : palette::kCream, style);
+      },
       palette::kGreen, ButtonShape::Pill, false);
   cairo_restore(cr);
 }

@@ -157,10 +157,20 @@ void propositions(cairo_t* cr) {
       printed(cr, p.pays, kBodyBoldFont, 11, left, a.cy() + 16, palette::kGoldLight);
     }
   }
-  printed(cr, "HARD WAYS", kBodyBoldFont, 10, L::kPropX0 + L::kPropW / 2, L::pairY0(0) - 3,
-          palette::kGold);
-  printed(cr, "HORN", kBodyBoldFont, 10, L::kPropX0 + L::kPropW / 2, L::pairY0(2) - 3,
-          palette::kGold);
+  // The two group names sit in the narrow gaps between the boxes, on a tab
+  // of their own, so that no border runs through their letters.
+  const auto groupName = [cr](const char* words, double width, double y) {
+    const double x = L::kPropX0 + L::kPropW / 2;
+    roundedRect(cr, x - width / 2, y - 7, width, 14, 7);
+    setColour(cr, palette::kFeltDark);
+    cairo_fill_preserve(cr);
+    setColour(cr, withAlpha(palette::kGold, 0.7));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    printed(cr, words, kBodyBoldFont, 10, x, y, palette::kGold);
+  };
+  groupName("HARD WAYS", 72, L::pairY0(0) - 3);
+  groupName("HORN", 42, L::pairY0(2) - 3);
 }
 
 void furniture(cairo_t* cr) {

@@ -2,10 +2,9 @@
 // hides the parts of the reel strips above and below it, and carries the
 // panels under the texts and buttons the screen lays on top: the WIN, BET
 // and CREDITS displays, the two digit wells for lines and bet per line, the
-// wells of the four big buttons and of the info and home buttons, and the
-// coin tray.
-
-#include <array>
+// wells of the four big buttons and of the info and home buttons. Nothing
+// lies below the button panel: that is where the bottom banner shows on the
+// tall areas, and the 960-high ones end just under the panel.
 
 #include "common/gen.h"
 #include "games/slot/screen_layout.h"
@@ -105,33 +104,6 @@ void buttonWells(cairo_t* cr) {
   }
 }
 
-void coinTray(cairo_t* cr) {
-  const Box tray{-230, 440, 460, 74};
-  assets::roundedRect(cr, tray, 30);
-  slot::Pattern chrome = slot::linear(0, tray.y, 0, tray.y + tray.h);
-  slot::addStop(chrome.get(), 0, hex(0xE8E8EE));
-  slot::addStop(chrome.get(), 0.45, hex(0x8C8C96));
-  slot::addStop(chrome.get(), 0.55, hex(0x5E5E68));
-  slot::addStop(chrome.get(), 1, hex(0xC8C8D0));
-  cairo_set_source(cr, chrome.get());
-  cairo_fill(cr);
-  const Box hollow = tray.inset(8);
-  assets::roundedRect(cr, hollow, 24);
-  assets::setVertical(cr, hollow.y, hollow.y + hollow.h, hex(0x050407), hex(0x2A2430));
-  cairo_fill(cr);
-  // A few coins waiting in the tray.
-  for (auto [x, y, r] : {std::array<double, 3>{-120, 492, 13}, {-96, 496, 12}, {110, 494, 13}}) {
-    cairo_save(cr);
-    cairo_translate(cr, x, y);
-    cairo_scale(cr, 1, 0.45);
-    cairo_arc(cr, 0, 0, r, 0, 2 * slot::kPi);
-    cairo_restore(cr);
-    slot::Pattern gold = slot::goldMetal(x - r, y - r, x + r, y + r);
-    cairo_set_source(cr, gold.get());
-    cairo_fill(cr);
-  }
-}
-
 // The screen clips the reels to this window: past it they are not drawn.
 namespace screen = games::slot::layout;
 static_assert(screen::kWindowX == slot::kWindowLeft && screen::kWindowY == slot::kWindowTop &&
@@ -157,7 +129,6 @@ ASSET_GENERATOR(slotFace) {
                     cabinet(cr);
                     displays(cr);
                     buttonWells(cr);
-                    coinTray(cr);
                     cutWindow(cr);
                   });
 }

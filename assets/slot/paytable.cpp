@@ -19,9 +19,9 @@ using assets::Box;
 using assets::hex;
 
 constexpr double kTableTop = -318;
-// Rows close enough that the footer ends 390 below the centre, clear of the
-// bottom banner on the 960-high areas.
-constexpr double kRowH = 50;
+// Rows close enough that the footer's small print fits under the pay lines
+// and ends clear of the bottom banner on the 960-high areas.
+constexpr double kRowH = 46;
 constexpr double kReturnRowH = 30;
 constexpr double kReturnsTop = kTableTop + kRowH * 9 + 4;
 constexpr std::array<double, 3> kBetColumns = {22, 126, 230};
@@ -87,7 +87,7 @@ void table(cairo_t* cr) {
       assets::setColour(cr, assets::withAlpha(assets::palette::kGold, 0.8));
       cairo_stroke(cr);
     }
-    for (int k = 0; k < 3; ++k) slot::drawSymbol(cr, symbol, -238 + 58.0 * k, cy, 44);
+    for (int k = 0; k < 3; ++k) slot::drawSymbol(cr, symbol, -238 + 58.0 * k, cy, 41);
     assets::TextStyle pay;
     pay.shadow = 1;
     for (int bet = 0; bet < 3; ++bet) {
@@ -182,14 +182,15 @@ std::string generosityNote() {
 
 void footer(cairo_t* cr) {
   assets::TextStyle note;
-  note.maxWidth = 560;
+  // As large as the help pages' body text.
+  note.maxWidth = 540;
   note.lineSpacing = 1.0;
   assets::text(cr,
                "Bet 1 to 3 credits on each of 1 to 5 lines; each played line is paid on its own. "
                "RETURN: what a long visit pays back for what it stakes (five lines: estimated "
                "over shuffled reels)." +
                    generosityNote(),
-               assets::kBodyFont, 16, 0, 346, hex(0xFFF6E0, 0.85), note);
+               assets::kBodyFont, 19, 0, 342, hex(0xFFF6E0, 0.85), note);
 }
 
 }  // namespace

@@ -208,6 +208,10 @@ void writeOffer(const MachineStyle& style) {
   }
 }
 
+// The sheet's small print, as large as the help pages' body text, and the
+// foot of the sheet it keeps clear.
+constexpr double kNoteSize = 19, kNotesFootRoom = 72;
+
 void drawSheet(cairo_t* cr, double w, double h, const MachineStyle& style,
                const std::vector<SheetRow>& rows, const std::vector<std::string>& notes) {
   const Box b = Box{0, 0, w, h}.inset(8);
@@ -217,8 +221,16 @@ void drawSheet(cairo_t* cr, double w, double h, const MachineStyle& style,
   const double colHand = b.x + 44, colPays = b.x + 390;
   const double colStake[] = {b.x + 520, b.x + 640, b.x + 770};
   const double top = b.y + 92;
-  const double rowH =
-      (h - 150 - 34.0 * static_cast<double>(notes.size())) / static_cast<double>(rows.size() + 1);
+  // The notes run as one paragraph in the small print of the help pages,
+  // ending clear of the coach switch the screen lays over the sheet's foot;
+  // the rows share what is left above them.
+  std::string paragraph;
+  for (const std::string& line : notes) paragraph += (paragraph.empty() ? "" : " ") + line;
+  TextStyle note;
+  note.maxWidth = b.w - 90;
+  const Box notesBox = measureText(cr, paragraph, kBodyFont, kNoteSize, note);
+  const double notesTop = h - kNotesFootRoom - notesBox.h;
+  const double rowH = (notesTop - 6 - top) / static_cast<double>(rows.size() + 1);
   TextStyle left;
   left.align = Align::Left;
   TextStyle right;
@@ -244,13 +256,8 @@ void drawSheet(cairo_t* cr, double w, double h, const MachineStyle& style,
            colStake[i], y, c, right);
     }
   }
-  TextStyle note;
-  note.maxWidth = b.w - 90;
-  double y = top + rowH * static_cast<double>(rows.size() + 1) + 14;
-  for (const std::string& line : notes) {
-    text(cr, line, kBodyFont, 16, w / 2, y, withAlpha(palette::kCream, 0.85), note);
-    y += 30;
-  }
+  text(cr, paragraph, kBodyFont, kNoteSize, w / 2, notesTop + notesBox.h / 2,
+       withAlpha(palette::kCream, 0.85), note);
 }
 
 std::vector<std::string> withHouseNumbers(std::vector<std::string> notes, const std::string& game) {

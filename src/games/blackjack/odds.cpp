@@ -31,8 +31,14 @@ int valueIndex(const Card& c) {
 
 // One card of each drawing value (the spades ace to ten), to put into hands
 // for the rules code.
+// Copied out once: the analysis asks for them millions of times.
 const Card& valueCard(int index) {
-  return cardByNumber(index + 1);
+  static const std::array<Card, kValues> cards = [] {
+    std::array<Card, kValues> out{};
+    for (int v = 0; v < kValues; ++v) out[static_cast<std::size_t>(v)] = cardByNumber(v + 1);
+    return out;
+  }();
+  return cards[static_cast<std::size_t>(index)];
 }
 
 struct Counts {
@@ -238,6 +244,10 @@ struct Solver::Impl {
       h.orders = orders;
       it->second.push_back(h);
     }
+    // By total: dealerFinals sums each total's hands in a register, not
+    // through the memory of the last one's total.
+    std::stable_sort(it->second.begin(), it->second.end(),
+                     [](const DealerHand& a, const DealerHand& b) { return a.total < b.total; });
     return it->second;
   }
 
@@ -283,12 +293,17 @@ struct Solver::Impl {
     }
     Finals f{};
     double standing = 0;
-    for (const DealerHand *h = hands.data(), *end = h + hands.size(); h != end; ++h) {
-      if (h->cards > deck.left) continue;
-      double w = h->orders * perOrder[h->cards];
-      for (int i = 0; i < kSlots; ++i) w *= factor[h->factor[i]];
-      f.at[h->total] += w;
-      standing += w;
+    for (const DealerHand *h = hands.data(), *end = h + hands.size(); h != end;) {
+      const std::uint8_t total = h->total;
+      double sum = 0;
+      for (; h != end && h->total == total; ++h) {
+        if (h->cards > deck.left) continue;
+        double w = h->orders * perOrder[h->cards];
+        for (int i = 0; i < kSlots; ++i) w *= factor[h->factor[i]];
+        sum += w;
+      }
+      f.at[total] = sum;
+      standing += sum;
     }
     // Every order of the deck busts a dealer that draws on long enough, so
     // the bust is the rest of the rounds without a natural.
@@ -405,11 +420,20 @@ struct Solver::Impl {
     std::array<int, 3> verdict{};  // on lowest, above it, bust
   };
 
+  // The memos of hand 2's play and of the dealer's stops hold the most
+  // entries (millions for low pairs); bounded, they take some 20 MB, and a
+  // value pushed out is worked out again when asked for.
+  static constexpr std::size_t kHand2Slots = std::size_t{1} << 19;
+  static constexpr std::size_t kDealerSlots = std::size_t{1} << 18;
   struct SplitRound {
     Card second;  // hand 2's first card
-    Memo<Choice> hand1, hand2;
+    Memo<Value> hand1;
+    Memo<Value> hand2{kHand2Slots};
+    // Hand 2's play from the pieces the coach's steps start from (never
+    // pushed out: the last step reads them all).
+    Memo<Value> hand2Roots;
     // By deck and the lowest total the dealer stops on.
-    Memo<Stops> dealer;
+    Memo<Stops> dealer{kDealerSlots};
     std::array<std::array<Shape, 23>, 23> shapes{};
   };
   SplitRound* round = nullptr;
@@ -461,7 +485,7 @@ struct Solver::Impl {
     out.add(Move::Stand, settleSplit(p1, b1, settledTotal(h2), 1));
     out.add(Move::Hit, overNextCard(h2, [&] {
               const int t = settledTotal(h2);
-              return t >= 21 ? settleSplit(p1, b1, t, 1) : playHand2(p1, b1, h2, false).first;
+              return t >= 21 ? settleSplit(p1, b1, t, 1) : playHand2(p1, b1, h2, false);
             }));
     if (mayDouble) {
       out.add(Move::Double,
@@ -494,16 +518,18 @@ struct Solver::Impl {
     }
   }
 
-  Choice playHand2(int p1, int b1, Hand& h2, bool first) {
+  Value playHand2(int p1, int b1, Hand& h2, bool first) {
     const std::uint64_t key = hand2Key(deck.key(), handKey(h2), p1, b1, first);
-    if (const Choice* known = round->hand2.find(key)) return *known;
-    return round->hand2.add(key, hand2Options(p1, b1, h2, first).best());
+    // The roots first: few, and the last step asks only for them.
+    if (const Value* root = round->hand2Roots.find(key)) return *root;
+    if (const Value* known = round->hand2.find(key)) return *known;
+    return round->hand2.add(key, hand2Options(p1, b1, h2, first).best().first);
   }
 
   // Hand 2 takes its second card once hand 1 is done.
   Value startHand2(int p1, int b1) {
     Hand h2{round->second};
-    return overNextCard(h2, [&] { return playHand2(p1, b1, h2, true).first; });
+    return overNextCard(h2, [&] { return playHand2(p1, b1, h2, true); });
   }
 
   Options hand1Options(Hand& h1, bool mayDouble) {
@@ -511,7 +537,7 @@ struct Solver::Impl {
     out.add(Move::Stand, startHand2(settledTotal(h1), 1));
     out.add(Move::Hit, overNextCard(h1, [&] {
               const int t = settledTotal(h1);
-              return t >= 21 ? startHand2(t, 1) : playHand1(h1, false).first;
+              return t >= 21 ? startHand2(t, 1) : playHand1(h1, false);
             }));
     if (mayDouble) {
       out.add(Move::Double, overNextCard(h1, [&] { return startHand2(settledTotal(h1), 2); }));
@@ -519,10 +545,10 @@ struct Solver::Impl {
     return out;
   }
 
-  Choice playHand1(Hand& h1, bool first) {
+  Value playHand1(Hand& h1, bool first) {
     const std::uint64_t key = deck.key() << 1 | static_cast<std::uint64_t>(first);
-    if (const Choice* known = round->hand1.find(key)) return *known;
-    return round->hand1.add(key, hand1Options(h1, first).best());
+    if (const Value* known = round->hand1.find(key)) return *known;
+    return round->hand1.add(key, hand1Options(h1, first).best().first);
   }
 
   // Off: the pair is never split (the figure without splits).
@@ -553,7 +579,7 @@ struct Solver::Impl {
     const Value v = overNextCard(h1, [&] {
       // A two-card 21 on hand 1 stands at once.
       if (getCardValue(h1) == 21) return startHand2(21, 1);
-      return playHand1(h1, true).first;
+      return playHand1(h1, true);
     });
     round = outer;
     splits.emplace(key, v);
@@ -576,19 +602,70 @@ struct Solver::Impl {
   // --- in steps ---------------------------------------------------------------
   //
   // A split round's work is nearly all hand 2's play after each way hand 1
-  // can end; those are listed first, then worked out a few a step into the
-  // round's memos, and the last step reads the moves' values from them.
+  // can end; those are listed first, then worked out a few pieces a step
+  // into the round's memos, and the last step reads the moves' values from
+  // them. A piece is hand 2's play from one next card after one end.
 
   struct Ending {
     Counts deck;
     int p1, b1;
   };
-  static constexpr std::chrono::milliseconds kStepTime{3};
+  struct Piece {
+    Counts deck;
+    Hand h2;
+    bool first, root;
+  };
+  // A hand 2 whose cards count less than this (aces as 1) has much ahead of
+  // it: the hands it leads to are pieces before it.
+  static constexpr int kPartBelow = 6;
+  static constexpr std::chrono::microseconds kStepTime{2000};
   Decision pending;
   std::vector<Ending> endings;
   std::size_t nextEnding = 0;
-  int nextCard = 0;  // hand 2's second card, by value
+  // Hand 2 as every end finds it; whether its next card may be doubled on.
+  Hand startH2;
+  bool startFirst = false;
+  std::vector<Piece> pieces;
+  std::size_t nextPiece = 0;
   std::vector<Option> answer;
+
+  // Before a single hand's moves are valued, its play after each next card,
+  // a piece each (and the same again for a hand with much ahead of it).
+  struct Single {
+    Counts deck;
+    Hand hand;
+  };
+  std::vector<Single> singles;
+  std::size_t nextSingle = 0;
+  void addSingles(Hand& hand) {
+    for (int v = 0; v < kValues; ++v) {
+      if (deck.at(v) == 0) continue;
+      deck.take(v);
+      hand.push_back(valueCard(v));
+      if (getCardValue(hand) < 21) {
+        if (static_cast<int>(handKey(hand) >> 1) < kPartBelow) addSingles(hand);
+        singles.push_back({deck, hand});
+      }
+      hand.pop_back();
+      deck.put(v);
+    }
+  }
+
+  // The pieces after one end, each hand after the hands it leads to.
+  void addPieces(Hand& h2, bool first, bool root) {
+    for (int v = 0; v < kValues; ++v) {
+      if (deck.at(v) == 0) continue;
+      deck.take(v);
+      h2.push_back(valueCard(v));
+      const int t = settledTotal(h2);
+      if (first || t < 21) {
+        if (t < 21 && static_cast<int>(handKey(h2) >> 1) < kPartBelow) addPieces(h2, false, false);
+        pieces.push_back({deck, h2, first, root});
+      }
+      h2.pop_back();
+      deck.put(v);
+    }
+  }
 
   // Every way hand 1 can end from here, each deck once.
   void collectEndings(Hand& h1, bool first, std::unordered_set<std::uint64_t>& seen) {
@@ -733,7 +810,17 @@ void Solver::prepare(const Decision& d) {
   s.pending = d;
   s.endings.clear();
   s.nextEnding = 0;
-  s.nextCard = 0;
+  s.pieces.clear();
+  s.nextPiece = 0;
+  s.startH2 = d.handTurn == 2 ? d.hand2 : Hand{d.cards.at(1)};
+  s.startFirst = d.handTurn != 2;
+  s.singles.clear();
+  s.nextSingle = 0;
+  if (d.handTurn == 0) {
+    s.begin(d.cards, d.up, d.ins);
+    Hand hand = d.cards;
+    s.addSingles(hand);
+  }
   if (d.handTurn == 0 && d.maySplit && s.splitting) {
     s.begin(d.cards, d.up, d.ins);
     if (s.splits.count(s.deckKey(0)) == 0) {
@@ -758,29 +845,51 @@ void Solver::prepare(const Decision& d) {
     Hand h1 = d.hand1;
     std::unordered_set<std::uint64_t> seen;
     s.collectEndings(h1, d.mayDouble, seen);
+  } else if (d.handTurn == 2) {
+    s.enterSplit(d);
+    s.endings.push_back({s.deck, settledTotal(d.hand1), d.hand1Doubled ? 2 : 1});
   }
   s.round = nullptr;
 }
 
 bool Solver::step() {
   Impl& s = *impl_;
-  if (s.nextEnding < s.endings.size()) {
-    s.enterSplit(s.pending);
-    // Hand 2's play after as many of hand 1's ends as fit the step's time
-    // (one at least): they differ a hundredfold in work.
+  if (s.nextSingle < s.singles.size()) {
+    s.begin(s.pending.cards, s.pending.up, s.pending.ins);
     const auto start = std::chrono::steady_clock::now();
-    // One piece is hand 2's play from one second card after one end.
     do {
-      const Impl::Ending& e = s.endings[s.nextEnding];
-      const int v = s.nextCard;
-      s.deck = e.deck;
-      if (s.deck.at(v) > 0) {
-        Hand h2{s.round->second, valueCard(v)};
-        s.deck.take(v);
-        s.playHand2(e.p1, e.b1, h2, true);
+      const Impl::Single& single = s.singles[s.nextSingle++];
+      s.deck = single.deck;
+      Hand hand = single.hand;
+      s.later(hand);
+    } while (s.nextSingle < s.singles.size() &&
+             std::chrono::steady_clock::now() - start < Impl::kStepTime);
+    return false;
+  }
+  if (s.nextPiece < s.pieces.size() || s.nextEnding < s.endings.size()) {
+    s.enterSplit(s.pending);
+    // As many pieces as fit the step's time (one at least).
+    const auto start = std::chrono::steady_clock::now();
+    do {
+      if (s.nextPiece == s.pieces.size()) {
+        const Impl::Ending& e = s.endings[s.nextEnding];
+        s.deck = e.deck;
+        s.pieces.clear();
+        s.nextPiece = 0;
+        Hand h2 = s.startH2;
+        s.addPieces(h2, s.startFirst, true);
+        if (s.pieces.empty()) ++s.nextEnding;
+        continue;
       }
-      if (++s.nextCard == kValues) s.nextCard = 0, ++s.nextEnding;
-    } while (s.nextEnding < s.endings.size() &&
+      Impl::Piece& piece = s.pieces[s.nextPiece++];
+      const Impl::Ending& e = s.endings[s.nextEnding];
+      s.deck = piece.deck;
+      const Value v = s.playHand2(e.p1, e.b1, piece.h2, piece.first);
+      const std::uint64_t key =
+          Impl::hand2Key(s.deck.key(), handKey(piece.h2), e.p1, e.b1, piece.first);
+      if (piece.root && s.round->hand2Roots.find(key) == nullptr) s.round->hand2Roots.add(key, v);
+      if (s.nextPiece == s.pieces.size()) ++s.nextEnding;
+    } while ((s.nextPiece < s.pieces.size() || s.nextEnding < s.endings.size()) &&
              std::chrono::steady_clock::now() - start < Impl::kStepTime);
     s.round = nullptr;
     return false;

@@ -2,65 +2,112 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <type_traits>
 
 namespace games::blackjack {
 
 // The analysis's memo of values by a 64-bit key: open addressing in one
 // array, since a split round looks up millions of small entries and a node
 // per entry costs more than the values. The all-ones key is never used.
+//
+// Given a limit, a key lies within kProbes slots of its home slot, the table
+// has that size from the start and a new key that finds no free slot takes
+// its home slot from whatever was in it: the coach's memory stays bounded,
+// and a value lost is only worked out again, the same. The table is zeroed
+// memory (an empty slot holds 0, keys are stored plus one), which the
+// system hands out page by page as it is touched: a bounded table costs no
+// step a long clearing, nor growing.
 template <typename V>
 class Memo {
+  static_assert(std::is_trivially_copyable_v<V>);
+
  public:
-  // The value stored under key, or nullptr.
-  const V* find(std::uint64_t key) const {
-    if (slots_.empty()) return nullptr;
-    for (std::size_t i = index(key);; i = (i + 1) & mask()) {
-      const Slot& s = slots_[i];
-      if (s.key == key) return &s.value;
-      if (s.key == kEmpty) return nullptr;
-    }
+  // Without a limit the table grows as it fills; the limit is a power of 2.
+  explicit Memo(std::size_t slotLimit = 0) : limit_(slotLimit) {
+    if (limit_ != 0) allocate(limit_);
   }
 
-  // Stores value under a key not yet stored; returns the stored copy.
-  const V& add(std::uint64_t key, const V& value) {
-    if ((count_ + 1) * 2 > slots_.size()) grow();
+  // The value stored under key, or nullptr.
+  const V* find(std::uint64_t key) const {
+    if (size_ == 0) return nullptr;
+    const std::uint64_t stored = key + 1;
     std::size_t i = index(key);
-    while (slots_[i].key != kEmpty) i = (i + 1) & mask();
-    slots_[i] = {key, value};
-    ++count_;
-    return slots_[i].value;
+    for (std::size_t p = 0; p < probes(); ++p, i = (i + 1) & mask()) {
+      const Slot& s = slots_[i];
+      if (s.key == stored) return &s.value;
+      if (s.key == 0) return nullptr;
+    }
+    return nullptr;
+  }
+
+  // Stores value under a key not stored now; returns the stored copy.
+  const V& add(std::uint64_t key, const V& value) {
+    if (size_ == 0 || (limit_ == 0 && (count_ + 1) * 4 > size_ * 3)) grow();
+    for (;;) {
+      std::size_t i = index(key);
+      for (std::size_t p = 0; p < probes(); ++p, i = (i + 1) & mask()) {
+        if (slots_[i].key == 0) {
+          slots_[i] = {key + 1, value};
+          ++count_;
+          return slots_[i].value;
+        }
+      }
+      if (limit_ != 0) break;
+      grow();
+    }
+    Slot& home = slots_[index(key)];
+    home = {key + 1, value};
+    return home.value;
   }
 
   // Starts fetching the slot of key, for a find() soon after.
   void prefetch(std::uint64_t key) const {
-    if (!slots_.empty()) __builtin_prefetch(&slots_[index(key)]);
+    if (size_ != 0) __builtin_prefetch(&slots_[index(key)]);
   }
 
+  // Entries stored (a bounded table counts those pushed out too).
   std::size_t size() const { return count_; }
+  std::size_t bytes() const { return size_ * sizeof(Slot); }
 
  private:
-  static constexpr std::uint64_t kEmpty = ~std::uint64_t{0};
+  static constexpr std::size_t kProbes = 8;
   struct Slot {
-    std::uint64_t key = kEmpty;
-    V value{};
+    std::uint64_t key;  // 0: empty
+    V value;
+  };
+  struct Free {
+    void operator()(Slot* p) const { std::free(p); }
   };
 
-  std::size_t mask() const { return slots_.size() - 1; }
+  std::size_t mask() const { return size_ - 1; }
+  // A growing table is never full, so a search ends on an empty slot.
+  std::size_t probes() const { return limit_ != 0 ? kProbes : size_; }
   std::size_t index(std::uint64_t key) const {
     // Fibonacci hashing: the keys are packed counts with few bits changing.
     return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask();
   }
-  void grow() {
-    std::vector<Slot> old = std::move(slots_);
-    slots_.assign(old.empty() ? 1024 : old.size() * 2, Slot{});
+  void allocate(std::size_t slots) {
+    void* p = std::calloc(slots, sizeof(Slot));
+    if (p == nullptr) throw std::bad_alloc();
+    slots_.reset(static_cast<Slot*>(p));
+    size_ = slots;
     count_ = 0;
-    for (const Slot& s : old) {
-      if (s.key != kEmpty) add(s.key, s.value);
+  }
+  void grow() {
+    std::unique_ptr<Slot[], Free> old = std::move(slots_);
+    const std::size_t oldSize = size_;
+    allocate(oldSize == 0 ? 1024 : oldSize * 2);
+    for (std::size_t i = 0; i < oldSize; ++i) {
+      if (old[i].key != 0) add(old[i].key - 1, old[i].value);
     }
   }
 
-  std::vector<Slot> slots_;
+  std::size_t limit_;
+  std::unique_ptr<Slot[], Free> slots_;
+  std::size_t size_ = 0;
   std::size_t count_ = 0;
 };
 

@@ -477,10 +477,10 @@ TEST_F(BingoScreenTest, TallAndShortAreasPlaceTheElementsAsDrawn) {
   }
 }
 
-// The result panel keeps its place over the card on every area, tall ones
-// too (their card is lifted): its pictures leave the rows' lines clear only
-// at these offsets from the card.
-TEST_F(BingoScreenTest, TheResultPanelStaysOverTheCardOnEveryArea) {
+// The result panel, its title and the next game's button stand where they
+// are drawn on every area, tall ones too, where the card and its lines sit
+// 40 higher: their pictures keep their words clear of both sets of lines.
+TEST_F(BingoScreenTest, TheResultPanelKeepsItsPlaceOnEveryArea) {
   for (const auto& area : testing_support::kContentAreas) {
     AppHarness::Setup s;
     s.w = area.w;
@@ -490,11 +490,11 @@ TEST_F(BingoScreenTest, TheResultPanelStaysOverTheCardOnEveryArea) {
     startWith(10, {});
     until(121000);
     ASSERT_TRUE(shown("newGame")) << area.device;
-    const double row1 = where("cell1").y;
-    EXPECT_EQ(where("resultPanel").y - row1, 123) << area.device;
-    EXPECT_EQ(where("resultTitle").y - row1, 3) << area.device;
-    EXPECT_EQ(where("resultAmount").y - row1, 33) << area.device;
-    EXPECT_EQ(where("newGame").y - row1, 273) << area.device;
+    const double h1 = area.h / 2;
+    EXPECT_EQ(where("resultPanel").y, h1) << area.device;
+    EXPECT_EQ(where("resultTitle").y, h1 - 120) << area.device;
+    EXPECT_EQ(where("newGame").y, h1 + 150) << area.device;
+    EXPECT_EQ(where("cell1").y, h1 - 123 - (area.h > 1024 ? 40 : 0)) << area.device;
   }
 }
 

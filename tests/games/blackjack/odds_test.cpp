@@ -279,6 +279,32 @@ TEST(BlackjackOdds, EachSplitHandsCardsAreGoneForTheOtherHandAndTheDealer) {
   }
 }
 
+// The coach works a decision in small steps, with memos bounded in size:
+// its answer is the analysis's, to the last bit, at every kind of decision.
+TEST(BlackjackOdds, TheCoachsStepsGiveTheAnalysisAnswer) {
+  Stacked t({S(8), S(6), H(8), S(10), C(10), H(3)});
+  std::vector<Decision> asked;
+  asked.push_back(*decisionAt(t.table));  // the pair, which may split
+  ASSERT_TRUE(t.table.splitfn());
+  asked.push_back(*decisionAt(t.table));  // hand 1 on 18
+  ASSERT_TRUE(t.table.standfn());
+  asked.push_back(*decisionAt(t.table));  // hand 2 on 11
+  for (const Decision& d : asked) {
+    Solver stepped;
+    stepped.prepare(d);
+    while (!stepped.step()) {
+    }
+    const std::vector<Option> got = stepped.result();
+    const std::vector<Option> want = Solver().options(d);
+    ASSERT_EQ(got.size(), want.size()) << d.handTurn;
+    for (std::size_t i = 0; i < want.size(); ++i) {
+      EXPECT_EQ(got[i].move, want[i].move) << d.handTurn;
+      EXPECT_EQ(got[i].value.ev, want[i].value.ev) << d.handTurn;
+      EXPECT_EQ(got[i].value.hit, want[i].value.hit) << d.handTurn;
+    }
+  }
+}
+
 // Plays rounds of 10 credits on the real table with the analysis's moves,
 // the decks from `deal`.
 struct Played {
