@@ -142,6 +142,68 @@ void BM_QuitAlertOverTable(benchmark::State& state) {
 }
 BENCHMARK(BM_QuitAlertOverTable)->Apply(bothSizes)->Unit(benchmark::kMillisecond);
 
+// Times the frames in which something arrives over a screen standing still:
+// `bring` puts it up, timed with its frame; `takeAway` removes it again and
+// that frame is drawn, untimed.
+void drawArrivals(benchmark::State& state, Rig& rig, const std::function<void()>& bring,
+                  const std::function<void()>& takeAway) {
+  std::vector<double> ms;
+  double drawn = 0;
+  bench::FrameTarget target(rig, false);
+  auto frame = [&] {
+    rig.rt.advance(17);
+    return target.draw();
+  };
+  bring();
+  frame();  // textures made before timing
+  takeAway();
+  frame();
+  for (auto _ : state) {
+    const double start = cpuMs();
+    bring();
+    drawn += frame();
+    ms.push_back(cpuMs() - start);
+    state.PauseTiming();
+    takeAway();
+    frame();
+    state.ResumeTiming();
+  }
+  state.counters["drawn"] = ms.empty() ? 0 : drawn / static_cast<double>(ms.size());
+  bench::reportFrames(state, ms, target.width(), target.height());
+}
+
+// The frame in which the house advert comes up over the home screen.
+void BM_HouseAdvertArriving(benchmark::State& state) {
+  Rig rig(state);
+  rig.rt.advance(3000);  // the house interstitial has loaded by now
+  auto& ads = rig.application->svc().adsLib.interstitial();
+  drawArrivals(
+      state, rig, [&] { ads.show(0, 0); },
+      [&] {
+        rig.cmd("tapname houseAd.close");
+        // The next one loads in a second and a half.
+        rig.rt.advance(1600);
+      });
+  rig.rt.stage.system().clear();  // the advert goes before the app
+}
+BENCHMARK(BM_HouseAdvertArriving)->Apply(bothSizes)->Unit(benchmark::kMillisecond);
+
+// The frame in which the quit question comes up over the Blackjack table.
+void BM_QuitAlertArriving(benchmark::State& state) {
+  Rig rig(state);
+  rig.open("Blackjack.blackjack", 700);
+  drawArrivals(
+      state, rig,
+      [&] {
+        rig.cmd("key back down");
+        rig.cmd("key back up");
+      },
+      [&] {
+        while (const auto* open = rig.rt.alerts.top()) rig.rt.alerts.press(open->buttons.back());
+      });
+}
+BENCHMARK(BM_QuitAlertArriving)->Apply(bothSizes)->Unit(benchmark::kMillisecond);
+
 void BM_SlotReelsRunning(benchmark::State& state) {
   Rig rig(state);
   rig.cmd("set cs 5000");
