@@ -45,33 +45,35 @@ void panel(cairo_t* cr, double w, double h) {
   goldTrim(cr, b, 40, 7);
 }
 
-// The title keeps to the top of its picture: the screen writes the lines
-// and the amount won under it, and the glass below shows the card.
+// The title keeps to the top of its picture: the first row's line runs
+// across the band under it (from 119 to 135 down the picture), then the
+// screen writes the lines and the amount won, and the glass shows the card.
 void winTitle(cairo_t* cr, double w, double) {
   static const char* const kLetters[] = {"B", "I", "N", "G", "O"};
   for (int i = 0; i < 5; ++i) {
-    shell::ball(cr, w / 2 + (i - 2) * 70, 52, 27, kColumnColours[static_cast<std::size_t>(i)],
+    shell::ball(cr, w / 2 + (i - 2) * 52, 26, 20, kColumnColours[static_cast<std::size_t>(i)],
                 kLetters[i]);
   }
-  goldWords(cr, "YOU WIN!", 64, w / 2, 118, w - 60);
-  shell::sparkle(cr, 44, 110, 22);
-  shell::sparkle(cr, w - 46, 96, 18);
-  shell::sparkle(cr, w - 74, 160, 12, 0.8);
+  goldWords(cr, "YOU WIN!", 56, w / 2, 80, w - 60);
+  shell::sparkle(cr, 44, 70, 20);
+  shell::sparkle(cr, w - 46, 52, 16);
+  shell::sparkle(cr, w - 70, 100, 10, 0.8);
 }
 
 void loseTitle(cairo_t* cr, double w, double) {
   for (int i = 0; i < 5; ++i) {
-    shell::ball(cr, w / 2 + (i - 2) * 70, 52, 27,
+    shell::ball(cr, w / 2 + (i - 2) * 52, 26, 20,
                 mix(kColumnColours[static_cast<std::size_t>(i)], hex(0x5B6473), 0.65), "");
   }
-  goldWords(cr, "GAME OVER", 62, w / 2, 118, w - 60);
+  goldWords(cr, "GAME OVER", 54, w / 2, 80, w - 60);
 }
 
-// The button sits low in its picture, on the panel's solid bottom band.
-void newGamePicture(cairo_t* cr, double w, double h) {
-  const double bw = 340, bh = 92;
+// The button sits between the third and the fourth row's lines (which run
+// 39 to 55 and 144 to 160 down the picture), so that both stay in view.
+void newGamePicture(cairo_t* cr, double w, double) {
+  const double bw = 320, bh = 72;
   cairo_save(cr);
-  cairo_translate(cr, (w - bw) / 2, h - bh - 14);
+  cairo_translate(cr, (w - bw) / 2, 63);
   drawButton(
       cr, bw, bh,
       [](cairo_t* c, const Box& face, bool pressed) { buttonLabel(c, face, "NEW GAME", pressed); },

@@ -61,10 +61,11 @@ struct ResultArt {
 // The split hand's two-card 21 also shows the blackjack picture while its
 // round is still open, so that picture claims the hand, not a win or a 3:2.
 // Every result has the same panel, headline size and subline, so that a win
-// reads as large as a loss. A win's words hold whether the dealer busted or
-// stood short.
+// reads as large as a loss. The dealer draws until it reaches the player's
+// total (or beats or ties both split hands), so a win that is not a natural
+// always comes from a dealer bust.
 const ResultArt kResults[] = {
-    {"youwin", "YOU WIN!", "Your hand beats the dealer's", hex(0x0E4A2E)},
+    {"youwin", "YOU WIN!", "The dealer busts", hex(0x0E4A2E)},
     {"youwinblackjack", "BLACKJACK!", "Twenty-one in two cards", hex(0x0E4A2E)},
     {"dealerwin", "DEALER WINS", "The house takes the bet", hex(0x4A0E12)},
     {"dealerwinblackjack", "DEALER BLACKJACK", "The dealer wins", hex(0x4A0E12)},

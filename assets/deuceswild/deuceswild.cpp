@@ -85,11 +85,12 @@ ASSET_GENERATOR(deucesWildPayTable) {
   for (const auto& r : games::deuceswild::kPayTable.rows) rows.push_back({r.name, r.multiplier});
   picture("DeucesWild/buttons/bg1.png", 860, 560, [rows](cairo_t* cr, double w, double h) {
     videopoker::drawSheet(cr, w, h, style(), rows,
-                          {"Every 2 is wild. Three of a kind is the lowest paying hand; aces "
-                           "count high only.",
-                           "Double up: beat the dealer's card to double your win. A deuce you "
-                           "pick beats every card.",
-                           videopoker::houseNumbers("deuceswild")});
+                          videopoker::withHouseNumbers(
+                              {"Every 2 is wild. Three of a kind is the lowest paying hand; aces "
+                               "count high only.",
+                               "Double up: beat the dealer's card to double your win. A deuce you "
+                               "pick beats every card."},
+                              "deuceswild"));
   });
 }
 

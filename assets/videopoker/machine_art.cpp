@@ -253,11 +253,17 @@ void drawSheet(cairo_t* cr, double w, double h, const MachineStyle& style,
   }
 }
 
-std::string houseNumbers(const std::string& game) {
-  return "The house's numbers: the best hold returns " +
-         percentText(houseFigure(game, "Deal and draw, best hold").rtp) +
-         " of the bet; a double-up, " + percentText(houseFigure(game, "Double-up, one round").rtp) +
-         " of the win.";
+std::vector<std::string> withHouseNumbers(std::vector<std::string> notes, const std::string& game) {
+  const double doubleUp = houseFigure(game, "Double-up, one round").rtp;
+  notes.push_back("The house's numbers: the best hold returns " +
+                  percentText(houseFigure(game, "Deal and draw, best hold").rtp) +
+                  " of the bet; a double-up, " + percentText(doubleUp) + " of the win.");
+  if (doubleUp > 1) {
+    notes.push_back(
+        "Above 100% is no misprint: this machine's double-up pays back more than the win it "
+        "stakes, on average.");
+  }
+  return notes;
 }
 
 }  // namespace assets::videopoker

@@ -48,8 +48,9 @@ struct SheetRow {
 // the notes under them.
 void drawSheet(cairo_t* cr, double w, double h, const MachineStyle& style,
                const std::vector<SheetRow>& rows, const std::vector<std::string>& notes);
-// The sheet's line of the return a poker machine gives, as the build worked
-// it out from its rules ("videopoker", "deuceswild").
-std::string houseNumbers(const std::string& game);
+// The sheet's lines of the return a poker machine gives, as the build worked
+// it out from its rules ("videopoker", "deuceswild"), added to `notes`: the
+// figures, and what a double-up above 100% means, so it reads as no misprint.
+std::vector<std::string> withHouseNumbers(std::vector<std::string> notes, const std::string& game);
 
 }  // namespace assets::videopoker

@@ -66,10 +66,11 @@ ASSET_GENERATOR(videoPokerPayTable) {
   picture(
       "VideoPoker/buttons/contents_final.png", 860, 560, [rows](cairo_t* cr, double w, double h) {
         drawSheet(cr, w, h, style(), rows,
-                  {"Hold the cards you want to keep, then draw. Aces count high only: A-2-3-4-5 is "
-                   "no straight.",
-                   "After a win, double up: beat the dealer's card to double it, tie to keep it.",
-                   houseNumbers("videopoker")});
+                  withHouseNumbers({"Hold the cards you want to keep, then draw. Aces count high "
+                                    "only: A-2-3-4-5 is no straight.",
+                                    "After a win, double up: beat the dealer's card to double it, "
+                                    "tie to keep it."},
+                                   "videopoker"));
       });
 }
 

@@ -178,7 +178,8 @@ void BingoScreen::drawResult() {
   const Layout& L = layout_;
   b_.result = engine::newGroup(*b_.root);
   b_.result->name = "result";
-  auto panel = engine::newImage(*b_.result, "Bingo/bingoimages/popup.png", 565, 564, L.w1, L.h1);
+  auto panel = engine::newImage(*b_.result, "Bingo/bingoimages/popup.png", 565, 564,
+                                L.resultPanel().x, L.resultPanel().y);
   panel->name = "resultPanel";
   // The panel lies over the card: touches stop here.
   panel->onTouch = [](engine::TouchEvent&) { return true; };
@@ -195,9 +196,11 @@ void BingoScreen::drawResult() {
   auto again = engine::newImage(*b_.resultFront, "Bingo/bingoimages/restart.png", 497, 184,
                                 L.newGame().x, L.newGame().y);
   again->name = "newGame";
-  // The next game comes as the finger touches down.
+  // The next game comes as the finger touches down on the button itself:
+  // the rest of its picture lies over the card's cells.
   again->onTouch = [this](engine::TouchEvent& e) {
     if (e.phase != engine::TouchPhase::Began) return true;
+    if (!layout_.onNewGameButton(e.pos)) return true;
     if (help_ || game_->state() != State::Over) return true;
     app().sounds.clickfn();
     newGame();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 
 #include "engine/geometry.h"
 #include "games/bingo/lines.h"
@@ -63,10 +64,20 @@ struct Layout {
   static constexpr double kTakeBack10X = 26, kLabel10X = 50, kAdd10X = 70;
   static constexpr double kStartX = 231;
 
-  engine::Point resultTitle() const { return at(0, -120); }
-  // Under the title, on the panel's solid band.
-  engine::Point resultAmount() const { return at(0, -90); }
-  engine::Point newGame() const { return at(0, 150); }
+  // The result panel stands over the card, lifted with it on tall areas, so
+  // that its title, amount and button keep clear of the won lines' places
+  // (the pictures leave those bands empty).
+  engine::Point resultPanel() const { return at(0, cardLift()); }
+  engine::Point resultTitle() const { return at(0, -120 + cardLift()); }
+  // Between the first two rows' lines, on the panel's solid band.
+  engine::Point resultAmount() const { return at(0, -90 + cardLift()); }
+  engine::Point newGame() const { return at(0, 150 + cardLift()); }
+  // The pill drawn in the new-game picture: 320 by 72, from 29 above the
+  // picture's centre (with a little room round it for the finger).
+  bool onNewGameButton(engine::Point p) const {
+    const engine::Point c = newGame();
+    return std::abs(p.x - c.x) <= 170 && p.y >= c.y - 35 && p.y <= c.y + 49;
+  }
   engine::Point helpClose() const { return at(260, -433); }
 };
 

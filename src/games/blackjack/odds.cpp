@@ -457,6 +457,7 @@ struct Solver::Impl {
   // Hand 2 knows how hand 1 ended. A two-card 21 does not end its turn.
   Options hand2Options(int p1, int b1, Hand& h2, bool mayDouble) {
     Options out;
+    prefetchHand2(p1, b1, h2);
     out.add(Move::Stand, settleSplit(p1, b1, settledTotal(h2), 1));
     out.add(Move::Hit, overNextCard(h2, [&] {
               const int t = settledTotal(h2);
@@ -469,10 +470,32 @@ struct Solver::Impl {
     return out;
   }
 
+  static std::uint64_t hand2Key(std::uint64_t deckKey, std::uint64_t hand, int p1, int b1,
+                                bool first) {
+    return deckKey | hand << 32 | static_cast<std::uint64_t>(p1) << 38 |
+           static_cast<std::uint64_t>(b1 == 2) << 43 | static_cast<std::uint64_t>(first) << 44;
+  }
+
+  // The memo slots the next card's hands will ask for, fetched together:
+  // the lookups wait on memory, not on sums.
+  void prefetchHand2(int p1, int b1, Hand& h2) {
+    const std::uint64_t here = deck.key();
+    for (int v = 0; v < kValues; ++v) {
+      if (deck.at(v) == 0) continue;
+      const std::uint64_t unit = v == kTen ? 1 : std::uint64_t{1} << (5 + 3 * (kTen - 1 - v));
+      h2.push_back(valueCard(v));
+      const int t = settledTotal(h2);
+      if (t < 21) round->hand2.prefetch(hand2Key(here - unit, handKey(h2), p1, b1, false));
+      const Shape& shape = round->shapes[static_cast<std::size_t>(p1)][static_cast<std::size_t>(t)];
+      if (shape.known && shape.simple) {
+        round->dealer.prefetch((here - unit) | static_cast<std::uint64_t>(shape.lowest) << 32);
+      }
+      h2.pop_back();
+    }
+  }
+
   Choice playHand2(int p1, int b1, Hand& h2, bool first) {
-    const std::uint64_t key =
-        deck.key() | handKey(h2) << 32 | static_cast<std::uint64_t>(p1) << 38 |
-        static_cast<std::uint64_t>(b1 == 2) << 43 | static_cast<std::uint64_t>(first) << 44;
+    const std::uint64_t key = hand2Key(deck.key(), handKey(h2), p1, b1, first);
     if (const Choice* known = round->hand2.find(key)) return *known;
     return round->hand2.add(key, hand2Options(p1, b1, h2, first).best());
   }

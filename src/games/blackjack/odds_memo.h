@@ -32,6 +32,11 @@ class Memo {
     return slots_[i].value;
   }
 
+  // Starts fetching the slot of key, for a find() soon after.
+  void prefetch(std::uint64_t key) const {
+    if (!slots_.empty()) __builtin_prefetch(&slots_[index(key)]);
+  }
+
   std::size_t size() const { return count_; }
 
  private:

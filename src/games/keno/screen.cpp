@@ -55,6 +55,9 @@ void KenoScreen::build() {
   buildBoard();
   balls_ = engine::newGroup(*root_);
   balls_->name = "tubeBalls";
+  balls_->clip =
+      engine::RectF{lx(layout::kTubeX - layout::kTubeW / 2), ly(layout::kBallsClipTop),
+                    layout::kTubeW, layout::kTubeY + layout::kTubeH / 2 - layout::kBallsClipTop};
   tube_ = engine::newImage(*root_, "Keno/imgkeno/1/cylinder.png", layout::kTubeW, layout::kTubeH,
                            lx(layout::kTubeX), ly(layout::kTubeY));
   tube_->name = "tube";

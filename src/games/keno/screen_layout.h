@@ -44,10 +44,15 @@ inline constexpr double kBallColumnGap = 52;
 // The centre of the lowest place, and where a falling ball sets out.
 inline constexpr double kLowestPlaceY = kTubeY - kTubeH / 2 + 540 - kBallH / 2;
 // A ball starts just above the top edge of the area it shows on (whose half
-// height is given), out of view on every area, and falls into the tube.
+// height is given) and falls into the tube.
 constexpr double ballStartY(double halfHeight) {
   return -halfHeight - kBallH;
 }
+// The balls show only inside the glass, from the middle of its rim down: on a
+// tall area the screen's top edge lies well above the tube, and a ball on its
+// way down must not be seen over the table.
+inline constexpr double kTubeRimDepth = 10;
+inline constexpr double kBallsClipTop = kTubeY - kTubeH / 2 + kTubeRimDepth;
 constexpr double placeX(int index) {
   return kTubeX + (index % 2 == 0 ? -kBallColumnGap / 2 : kBallColumnGap / 2);
 }

@@ -14,6 +14,7 @@
 #include "engine/random.h"
 #include "games/bingo/screen.h"
 #include "support/app_harness.h"
+#include "support/content_areas.h"
 
 namespace games::bingo {
 namespace {
@@ -473,6 +474,27 @@ TEST_F(BingoScreenTest, TallAndShortAreasPlaceTheElementsAsDrawn) {
     EXPECT_EQ(where("clock").y, c.clockY) << c.h;
     startWith(5, {});
     EXPECT_EQ(where("pause").y, c.pauseY) << c.h;
+  }
+}
+
+// The result panel keeps its place over the card on every area, tall ones
+// too (their card is lifted): its pictures leave the rows' lines clear only
+// at these offsets from the card.
+TEST_F(BingoScreenTest, TheResultPanelStaysOverTheCardOnEveryArea) {
+  for (const auto& area : testing_support::kContentAreas) {
+    AppHarness::Setup s;
+    s.w = area.w;
+    s.h = area.h;
+    h = std::make_unique<AppHarness>(std::move(s));
+    open(5000);
+    startWith(10, {});
+    until(121000);
+    ASSERT_TRUE(shown("newGame")) << area.device;
+    const double row1 = where("cell1").y;
+    EXPECT_EQ(where("resultPanel").y - row1, 123) << area.device;
+    EXPECT_EQ(where("resultTitle").y - row1, 3) << area.device;
+    EXPECT_EQ(where("resultAmount").y - row1, 33) << area.device;
+    EXPECT_EQ(where("newGame").y - row1, 273) << area.device;
   }
 }
 

@@ -157,6 +157,26 @@ TEST(BlackjackDealer, SplitRoundHasNoMixedResult) {
   }
 }
 
+// The win picture says the dealer bust: wherever the dealer stops, a single
+// hand or a split hand wins only over a dealer past 21 (a natural has its own
+// picture).
+TEST(BlackjackDealer, AHandWinsOnlyWhenTheDealerBusts) {
+  for (int d = 2; d <= 26; ++d) {
+    for (int p1 = 4; p1 <= 26; ++p1) {
+      if (!dealerDrawsAgainst(d, p1) && comparefn(d, p1) == SingleOutcome::PlayerWins) {
+        EXPECT_GT(d, 21) << "single hand " << p1 << " against " << d;
+      }
+      for (int p2 = 4; p2 <= 26; ++p2) {
+        const SplitVerdict v = splitDealerRule(d, p1, p2);
+        if (v == SplitVerdict::BothWin || v == SplitVerdict::Hand1Wins ||
+            v == SplitVerdict::Hand2Wins) {
+          EXPECT_GT(d, 21) << "split hands " << p1 << "/" << p2 << " against " << d;
+        }
+      }
+    }
+  }
+}
+
 TEST(BlackjackTable, ChipsAreTakenOnlyWhenCovered) {
   Game g(40);
   EXPECT_FALSE(g.table.betHandler(50));

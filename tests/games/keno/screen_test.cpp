@@ -3,9 +3,13 @@
 // refusals, the quit question and the help overlay.
 #include "games/keno/screen_fixture.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "games/keno/screen_layout.h"
+#include "support/content_areas.h"
 #include "support/failable_store.h"
 
 namespace keno_test {
@@ -16,6 +20,25 @@ using games::keno::KenoState;
 
 constexpr const char* kClick = "sounds/click.mp3";
 constexpr const char* kButtonOff = "sounds/Button Off.mp3";
+
+// The screen box an object is drawn in, and the part of it a clip lets show.
+engine::RectF box_of(const engine::Visit& v) {
+  const engine::RectF local = v.obj.localBounds();
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  for (const engine::Point p :
+       {engine::Point{local.x, local.y}, engine::Point{local.x + local.w, local.y},
+        engine::Point{local.x, local.y + local.h},
+        engine::Point{local.x + local.w, local.y + local.h}}) {
+    const engine::Point q = v.world.apply(p);
+    x0 = std::min(x0, q.x), y0 = std::min(y0, q.y), x1 = std::max(x1, q.x), y1 = std::max(y1, q.y);
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+engine::RectF clipped(const engine::RectF& a, const engine::RectF& c) {
+  const double x0 = std::max(a.x, c.x), y0 = std::max(a.y, c.y);
+  const double x1 = std::min(a.x + a.w, c.x + c.w), y1 = std::min(a.y + a.h, c.y + c.h);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
 
 // Where a ball's centre lies across the portrait area at its tube place
 // (the table's y runs along the portrait x).
@@ -94,31 +117,47 @@ TEST_F(KenoScreenTest, AWholeDrawFallsOnTimeAndSettlesTheNetResult) {
   EXPECT_TRUE(shown("drawn50") && !shown("border50") && !shown("catchRing50"));
 }
 
-TEST(KenoBalls, StartOutOfViewAboveTheTubeOnTheIpadToo) {
-  testing_support::AppHarness::Setup s;
-  s.w = 720, s.h = 960;
-  testing_support::AppHarness h(std::move(s));
-  h.startToHome();
-  h.openTile(9);
-  ASSERT_EQ(h.scene(), "Keno.keno1");
-  h.advance(600);
-  ASSERT_TRUE(h.ok("tapname quickpick"));
-  h.advance(300);
-  ASSERT_TRUE(h.ok("tapname start"));
-  h.advance(117);
-  std::function<const engine::DisplayObject*(const engine::DisplayObject&)> find =
-      [&](const engine::DisplayObject& o) -> const engine::DisplayObject* {
-    if (o.name == "ball1") return &o;
-    if (o.kind() != engine::Kind::Group) return nullptr;
-    for (const auto& c : static_cast<const engine::Group&>(o).children()) {
-      if (const auto* found = find(*c)) return found;
+// On every area, at every frame of a draw, what shows of a ball lies within
+// the glass: a ball on its way down is never seen over the table.
+TEST(KenoBalls, ShowOnlyInsideTheTubeOnEveryArea) {
+  for (const auto& area : testing_support::kContentAreas) {
+    SCOPED_TRACE(area.device);
+    testing_support::AppHarness::Setup s;
+    s.w = area.w, s.h = area.h;
+    testing_support::AppHarness h(std::move(s));
+    h.startToHome();
+    h.openTile(9);
+    ASSERT_EQ(h.scene(), "Keno.keno1");
+    h.advance(600);
+    ASSERT_TRUE(h.ok("tapname quickpick"));
+    h.advance(300);
+    ASSERT_TRUE(h.ok("tapname start"));
+    int ballsSeen = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+      h.advance(17);
+      std::optional<engine::RectF> tube;
+      std::vector<engine::RectF> balls;
+      engine::walkVisible(h.rt.stage.root(), engine::Affine{}, [&](const engine::Visit& v) {
+        const auto* image = dynamic_cast<const engine::Image*>(&v.obj);
+        if (!image) return;
+        const engine::RectF box = box_of(v);
+        if (image->path == "Keno/imgkeno/1/cylinder.png") tube = box;
+        if (image->path.find("ball.png") == std::string::npos) return;
+        engine::RectF seen = box;
+        if (v.clip) seen = clipped(box, *v.clip);
+        if (seen.w > 0 && seen.h > 0) balls.push_back(seen);
+      });
+      ASSERT_TRUE(tube);
+      for (const engine::RectF& b : balls) {
+        EXPECT_GE(b.x, tube->x - 0.5) << "frame " << frame;
+        EXPECT_LE(b.x + b.w, tube->x + tube->w + 0.5) << "frame " << frame;
+        EXPECT_GE(b.y, tube->y - 0.5) << "frame " << frame;
+        EXPECT_LE(b.y + b.h, tube->y + tube->h + 0.5) << "frame " << frame;
+      }
+      ballsSeen = std::max(ballsSeen, static_cast<int>(balls.size()));
     }
-    return nullptr;
-  };
-  const auto* ball = find(h.rt.stage.root());
-  ASSERT_NE(ball, nullptr);
-  // The table's y runs along the portrait x: above the table is left of 0.
-  EXPECT_LE(ball->worldTransform().apply({0, 0}).x + layout::kBallH / 2, 0.0);
+    EXPECT_EQ(ballsSeen, 20) << "every ball shows once in the glass";
+  }
 }
 
 TEST_F(KenoScreenTest, ALostDrawCostsTheBetAndRefreshesTheFiguresAgain) {
