@@ -101,7 +101,16 @@ function midDeal(query) {
     await c.cmd('tapname chip25');
     await c.cmd('tapname deal');
     await frames(c, 12);
-    await c.page.waitForTimeout(500);  // the copies are made
+    // The copies are made off the page's thread; on a busy machine that
+    // takes a while, so wait for them rather than for a set time.
+    if (query !== 'plain') {
+      for (let waited = 0; waited < 20000; waited += 250) {
+        if ((await c.cmd('view')).pictureCopies > 10) break;
+        await c.page.waitForTimeout(250);
+        await c.frame();
+      }
+    }
+    await c.page.waitForTimeout(500);
     await frames(c, 4);
   });
 }
