@@ -56,26 +56,27 @@ void Painter::beginDrawing(const engine::DisplayObject& root) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-// Draws this frame's objects that may paint in area (every one when boxes
-// is null), clipped to it.
-void Painter::drawVisits(const SDL_Rect& area, const std::vector<SDL_Rect>* boxes) {
+// Draws this frame's objects from first up to end that may paint in area
+// (every one when boxes is null), clipped to it.
+void Painter::drawVisits(const SDL_Rect& area, const std::vector<SDL_Rect>* boxes,
+                         std::size_t first, std::size_t end) {
   frame_ = area;
   clip_ = area;
   SDL_RenderSetClipRect(renderer_, &clip_);
   shapes_.setTarget(target_, clip_);
+  end = std::min(end, visits_.size());
   const auto inArea = [&](std::size_t i) {
     return !boxes || SDL_HasIntersection(&(*boxes)[i], &area) == SDL_TRUE;
   };
   // What lies under an opaque picture covering the whole area (a help
   // page's backdrop, an advert) cannot show: start from the front-most one.
-  std::size_t first = 0;
-  for (std::size_t i = visits_.size(); i-- > 0;) {
+  for (std::size_t i = end; i-- > first;) {
     if (inArea(i) && coversFrame(visits_[i])) {
       first = i;
       break;
     }
   }
-  for (std::size_t i = first; i < visits_.size(); ++i) {
+  for (std::size_t i = first; i < end; ++i) {
     if (inArea(i)) drawOne(visits_[i]);
   }
 }
@@ -92,7 +93,7 @@ void Painter::draw(const engine::DisplayObject& root, const engine::Affine& cont
   beginDrawing(root);
   visits_.clear();
   engine::walkVisible(root, contentToPixels, visitor_);
-  drawVisits(whole, nullptr);
+  drawVisits(whole, nullptr, 0, visits_.size());
   visits_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   whole_ = true;  // drawChanges no longer knows what the target shows
@@ -145,6 +146,8 @@ double Painter::drawChanges(const engine::DisplayObject& root,
   const double frameArea = static_cast<double>(frame.w) * frame.h;
   std::vector<SDL_Rect> dirty;
   double drawn = 0;
+  std::size_t addedFrom = 0, addedTo = 0;
+  const bool over = !whole_ && areas_.addedInFront(addedFrom, addedTo);
   if (!whole_) {
     for (const SDL_Rect& r : areas_.changed()) {
       SDL_Rect cut{};
@@ -152,15 +155,23 @@ double Painter::drawChanges(const engine::DisplayObject& root,
       dirty.push_back(cut);
       drawn += static_cast<double>(cut.w) * cut.h;
     }
-    // Past half the frame, one pass over it is cheaper than the areas.
-    if (drawn * 2 > frameArea) whole_ = true;
+    // Past half the frame, one pass over it is cheaper than the areas
+    // (objects put up in front are drawn alone, however large).
+    if (drawn * 2 > frameArea && !over) whole_ = true;
   }
   drawnAreas_.clear();
-  if (whole_) {
+  if (over) {
+    // What lies beneath is as the last frame left it: each added object is
+    // drawn once over it, as a whole frame would draw it after the others
+    // (areas may overlap, and a veil must not be blended twice).
+    drawnAreas_ = dirty;
+    drawVisits(frame, nullptr, addedFrom, addedTo);
+    drawn = std::min(drawn, frameArea);
+  } else if (whole_) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    drawVisits(frame, nullptr);
+    drawVisits(frame, nullptr, 0, visits_.size());
     drawn = frameArea;
     whole_ = false;
     drawnAreas_.push_back({0, 0, outW, outH});
@@ -173,7 +184,7 @@ double Painter::drawChanges(const engine::DisplayObject& root,
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
       SDL_RenderFillRect(renderer_, &area);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-      drawVisits(area, &boxes_);
+      drawVisits(area, &boxes_, 0, visits_.size());
     }
   }
   visits_.clear();

@@ -61,7 +61,8 @@ class Painter {
 
  private:
   void beginDrawing(const engine::DisplayObject& root);
-  void drawVisits(const SDL_Rect& area, const std::vector<SDL_Rect>* boxes);
+  void drawVisits(const SDL_Rect& area, const std::vector<SDL_Rect>* boxes, std::size_t first,
+                  std::size_t end);
   SDL_Rect boxOf(const engine::Visit& v);
   double reachOf(const std::string& name);
   void drawOne(const engine::Visit& v);
