@@ -1,6 +1,7 @@
 #include "backend/sdl/painter.h"
 
 #include "backend/sdl/blit.h"
+#include "backend/sdl/blit_blend.h"
 #include "backend/sdl/blit_turned.h"
 
 #include <algorithm>
@@ -361,6 +362,9 @@ bool Painter::drawCells(const engine::Visit& v, const Picture& p, SDL_Color c) {
   // Where SDL would put the whole picture (it truncates float positions).
   const int x0 = static_cast<int>(static_cast<float>(origin.x));
   const int y0 = static_cast<int>(static_cast<float>(origin.y));
+  const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+  if (plain && target_ && p.readable && blendsInto(*target_->format) && blendCells(p, x0, y0))
+    return true;
   SDL_SetTextureColorMod(p.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(p.texture, c.a);
   const SDL_BlendMode solid = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -388,6 +392,60 @@ bool Painter::drawCells(const engine::Visit& v, const Picture& p, SDL_Color c) {
     }
   }
   SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+// drawCells straight into the software renderer's target, with the
+// picture's top left corner at (x0, y0): SDL blends one pixel at a time.
+// Returns false when the picture's pixels cannot be read.
+bool Painter::blendCells(const Picture& p, int x0, int y0) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0) return false;
+  SDL_RenderFlush(renderer_);  // what is queued lies below
+  const int left = std::max({clip_.x, x0, 0});
+  const int right = std::min({clip_.x + clip_.w, x0 + p.w, target_->w});
+  const int top = std::max({clip_.y, y0, 0});
+  const int bottom = std::min({clip_.y + clip_.h, y0 + p.h, target_->h});
+  const bool locked = SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) == 0;
+  constexpr int k = Picture::kCell;
+  struct Run {
+    std::uint8_t kind;
+    int from, to;  // target pixels
+  };
+  std::vector<Run> runs;
+  for (int y = top; y < bottom;) {
+    // One row of cells: its runs of a kind, cut to the clip, serve each of
+    // its pixel rows.
+    const int row = (y - y0) / k;
+    const int rowEnd = std::min(bottom, y0 + (row + 1) * k);
+    const std::uint8_t* cells = p.cells.data() + static_cast<std::size_t>(row) * p.cols;
+    runs.clear();
+    for (int col = (left - x0) / k, x = left; x < right;) {
+      const std::uint8_t kind = cells[col];
+      int end = col + 1;
+      while (end < p.cols && cells[end] == kind) ++end;
+      const int to = std::min(right, x0 + end * k);
+      if (kind != Picture::Empty) runs.push_back({kind, x, to});
+      x = to, col = end;
+    }
+    for (; y < rowEnd; ++y) {
+      const auto* src = reinterpret_cast<const std::uint32_t*>(
+          static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y - y0) * pitch);
+      auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target_->pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * target_->pitch);
+      for (const Run& r : runs) {
+        const std::uint32_t* from = src + (r.from - x0);
+        if (r.kind == Picture::Opaque) {
+          std::memcpy(dst + r.from, from, static_cast<std::size_t>(r.to - r.from) * 4);
+        } else {
+          blendRow(from, dst + r.from, r.to - r.from);
+        }
+      }
+    }
+  }
+  if (locked) SDL_UnlockSurface(target_);
+  SDL_UnlockTexture(p.texture);
   return true;
 }
 

@@ -69,6 +69,7 @@ class Painter {
   bool coversFrame(const engine::Visit& v);
   void drawPicture(const engine::Visit& v, const std::string& name, SDL_Color c);
   bool drawCells(const engine::Visit& v, const Picture& p, SDL_Color c);
+  bool blendCells(const Picture& p, int x0, int y0);
   bool drawTurned(const SDL_Surface& src, const engine::Affine& m, const engine::RectF& box,
                   SDL_Color c);
   void drawPlaceholder(const engine::Visit& v);
