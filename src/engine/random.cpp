@@ -23,4 +23,11 @@ int ScriptedRandom::range(int lo, int hi) {
   return std::clamp(v, lo, std::max(lo, hi));
 }
 
+int QueuedRandom::range(int lo, int hi) {
+  if (queue_.empty()) return next_.range(lo, hi);
+  const int v = queue_.front();
+  queue_.pop_front();
+  return std::clamp(v, lo, std::max(lo, hi));
+}
+
 }  // namespace engine

@@ -46,4 +46,22 @@ class ScriptedRandom final : public Random {
   std::deque<int> queue_;
 };
 
+// Another generator with draws queued ahead of it, each clamped into the
+// range asked; once they are used up the other one answers again. The
+// automation sets up a round this way (the next shuffle's picks) while the
+// rules draw as they always do.
+class QueuedRandom final : public Random {
+ public:
+  explicit QueuedRandom(Random& next) : next_(next) {}
+  void queue(std::deque<int> values) { queue_ = std::move(values); }
+  void seed(std::uint64_t s) override { next_.seed(s); }
+  int range(int lo, int hi) override;
+  std::size_t pending() const { return queue_.size(); }
+  Random& next() { return next_; }
+
+ private:
+  Random& next_;
+  std::deque<int> queue_;
+};
+
 }  // namespace engine

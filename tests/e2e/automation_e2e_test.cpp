@@ -2,17 +2,14 @@
 
 #include <filesystem>
 
+#include "e2e/data_dir.h"
 #include "e2e/process.h"
 
 namespace {
 
-std::string tempDir() {
-  char tmpl[] = "/tmp/casino-e2e-XXXXXX";
-  return mkdtemp(tmpl);
-}
-
 TEST(EndToEnd, FreshStartShowsTheSplashThenHomeAndAnswersEveryCommand) {
-  const std::string dir = tempDir();
+  const DataDir data;
+  const std::string& dir = data.path;
   CasinoProcess p({"--automation", "--data-dir", dir, "--clock", "1800000000"});
   EXPECT_EQ(p.send("scene")["scene"], "splash");
   EXPECT_EQ(p.send("store")["store"]["cs"], 5000);
@@ -46,7 +43,8 @@ TEST(EndToEnd, FreshStartShowsTheSplashThenHomeAndAnswersEveryCommand) {
 }
 
 TEST(EndToEnd, AValueSetSurvivesAKillRightAfterTheAnswer) {
-  const std::string dir = tempDir();
+  const DataDir data;
+  const std::string& dir = data.path;
   {
     CasinoProcess p({"--automation", "--data-dir", dir});
     ASSERT_TRUE(p.send("set cs 1234.5")["ok"].get<bool>());
@@ -57,7 +55,8 @@ TEST(EndToEnd, AValueSetSurvivesAKillRightAfterTheAnswer) {
 }
 
 TEST(EndToEnd, ADamagedStoreIsMovedAsideAndTheGameStartsAfresh) {
-  const std::string dir = tempDir();
+  const DataDir data;
+  const std::string& dir = data.path;
   {
     FILE* f = std::fopen((dir + "/casino.db").c_str(), "w");
     std::fputs("this is not a database, it is a note", f);

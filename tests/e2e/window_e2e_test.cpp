@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "e2e/data_dir.h"
 #include "e2e/process.h"
 
 namespace {
@@ -12,8 +13,8 @@ namespace {
 TEST(WindowEndToEnd, TheWindowBuildAnswersCommandsWhileRealTimePasses) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  char tmpl[] = "/tmp/casino-window-e2e-XXXXXX";
-  const std::string dir = mkdtemp(tmpl);
+  const DataDir data;
+  const std::string& dir = data.path;
   CasinoProcess p({"--automation", "--window", "--data-dir", dir});
   EXPECT_EQ(p.send("scene")["scene"], "splash");
   const auto before = std::chrono::steady_clock::now();

@@ -26,12 +26,39 @@ TEST(Automation, MalformedAndUnknownCommandsAnswerErrorsAndTheSessionGoesOn) {
                           "set cs {nope",
                           "set cs [1,2]",
                           "set cs null",
-                          "screenshot"}) {
+                          "screenshot",
+                          "draws",
+                          "draws 3 x",
+                          "draws 2.5"}) {
     auto a = h.cmd(bad);
     EXPECT_FALSE(a["ok"].get<bool>()) << bad;
     EXPECT_TRUE(a["error"].is_string()) << bad;
   }
   EXPECT_EQ(h.cmd("advance 1000")["now"], 1000);
+}
+
+TEST(Automation, DrawsAnswerAheadOfTheGeneratorUntilUsedUp) {
+  testing_support::Harness h;
+  h.rt.sharedRandom.seed(7);
+  engine::SharedRandom same(7);
+  EXPECT_FALSE(h.ok("draws 1 x"));
+  EXPECT_EQ(&h.rt.random(), &h.rt.sharedRandom);  // a refused queue changes nothing
+  EXPECT_EQ(h.cmd("draws 3 99 -4")["queued"], 3);
+  EXPECT_EQ(h.cmd("draws 5 6")["queued"], 2);  // a new queue replaces the old
+  EXPECT_EQ(h.rt.random().range(1, 10), 5);
+  h.rt.random().seed(7);                    // the rules' seeding still reaches the generator
+  EXPECT_EQ(h.rt.random().range(1, 3), 3);  // clamped into the range asked
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(h.rt.random().range(1, 52), same.range(1, 52)) << i;
+}
+
+TEST(Automation, GoingGivesTheRuntimeItsOwnGeneratorBack) {
+  testing_support::Harness h;
+  {
+    backend::headless::Automation other(h.rt, {});
+    EXPECT_TRUE(other.handle("draws 1").value("ok", false));
+    EXPECT_NE(&h.rt.random(), &h.rt.sharedRandom);
+  }
+  EXPECT_EQ(&h.rt.random(), &h.rt.sharedRandom);
 }
 
 TEST(Automation, SetAndStoreKeepTypes) {

@@ -50,6 +50,17 @@ async function frames(c, n) {
   }
 }
 
+// Pictures' copies are made off the page's thread, which on a busy machine
+// takes a while: waits (drawing frames, on a time that stands still) until
+// at least n pictures are drawn from copies, or 20 s have passed.
+async function waitForCopies(c, n) {
+  for (let waited = 0; waited < 20000; waited += 250) {
+    if ((await c.cmd('view')).pictureCopies >= n) return;
+    await c.page.waitForTimeout(250);
+    await c.frame();
+  }
+}
+
 // A fresh page opened with query (setup run in it first), brought by
 // steps(c) to the moment wanted: answers the page, still open, how it was
 // drawn, and its canvas as a PNG.
@@ -101,15 +112,7 @@ function midDeal(query) {
     await c.cmd('tapname chip25');
     await c.cmd('tapname deal');
     await frames(c, 12);
-    // The copies are made off the page's thread; on a busy machine that
-    // takes a while, so wait for them rather than for a set time.
-    if (query !== 'plain') {
-      for (let waited = 0; waited < 20000; waited += 250) {
-        if ((await c.cmd('view')).pictureCopies > 10) break;
-        await c.page.waitForTimeout(250);
-        await c.frame();
-      }
-    }
+    if (query !== 'plain') await waitForCopies(c, 5);
     await c.page.waitForTimeout(500);
     await frames(c, 4);
   });
@@ -123,7 +126,9 @@ test('a moving screen drawn the faster ways looks as drawn plainly', {timeout: 1
   const fast = await midDeal('');
   try {
     assert.ok(fast.view.backdropItems > 0, 'the still back is kept');
-    assert.ok(fast.view.pictureCopies > 10, `${fast.view.pictureCopies} pictures drawn from copies`);
+    // The felt, the rail and the buttons at least (the home screen's
+    // pictures may have let theirs go by now).
+    assert.ok(fast.view.pictureCopies >= 5, `${fast.view.pictureCopies} pictures drawn from copies`);
     // Copies sit on whole device pixels: edges may move by half of one,
     // which at two device pixels to a CSS pixel touches a few in a hundred
     // (where the layout falls between pixels); a picture missing or wrong
@@ -203,7 +208,13 @@ test('pictures arriving late are drawn in where they show', {timeout: 120000}, a
     await c.page.waitForTimeout(400);  // the other pictures' copies are made
     const opened = await c.cmd('view');
     await c.cmd('tree');  // the next frame is drawn whole, from them
-    await c.page.waitForTimeout(2500);  // the button arrives; no command redraws
+    // The button arrives after 2 s; no command redraws. The page's own
+    // frames draw it in, which on a busy machine may come later.
+    await c.page.waitForTimeout(2500);
+    for (let waited = 0; waited < 10000; waited += 250) {
+      if ((await c.cmd('view')).framesDrawn > opened.framesDrawn + 1) break;
+      await c.page.waitForTimeout(250);
+    }
     const parts = await canvasPNG(c);
     const view = await c.cmd('view');
     assert.ok(view.framesDrawn > opened.framesDrawn + 1, 'the button was drawn in when it came');
@@ -249,6 +260,7 @@ test('pictures load as they near the view, and once', {timeout: 120000}, async (
 function homeScreen(query, setup) {
   return snapshot(query, async (c) => {
     await c.page.waitForTimeout(800);  // pictures arrive
+    if (query !== 'plain') await waitForCopies(c, 5);
     await frames(c, 4);
   }, setup);
 }
@@ -292,6 +304,7 @@ function kenoBoard(query) {
   return snapshot(query, async (c) => {
     await openGame(c, 9);
     await c.page.waitForTimeout(500);  // pictures arrive
+    if (query !== 'plain') await waitForCopies(c, 8);
     await frames(c, 12);
   });
 }
@@ -302,7 +315,8 @@ test('a sideways table drawn from turned copies looks as drawn plainly', {timeou
   assert.equal(plain.view.pictureCopies, 0);
   const fast = await kenoBoard('');
   try {
-    assert.ok(fast.view.pictureCopies > 10, `${fast.view.pictureCopies} pictures drawn from copies`);
+    // The board, the tube and the buttons at least, each turned once.
+    assert.ok(fast.view.pictureCopies >= 8, `${fast.view.pictureCopies} pictures drawn from copies`);
     await assertLooksAs(fast.c, plain.png, {off: 0.03, far: 0.0005});
   } finally {
     await fast.c.stop();

@@ -1,6 +1,7 @@
 #include "backend/headless/automation.h"
 
 #include <cmath>
+#include <deque>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -156,6 +157,10 @@ json describeTree(const engine::Group& root, engine::Stage* stage) {
   return out;
 }
 
+Automation::~Automation() {
+  if (queued_ && &rt_.random() == queued_.get()) rt_.setRandom(&queued_->next());
+}
+
 json Automation::handle(const std::string& line) {
   const auto w = words(line);
   if (w.empty()) return error("empty command");
@@ -278,6 +283,24 @@ json Automation::handle(const std::string& line) {
     const std::string err = hooks_.screenshot(path);
     if (!err.empty()) return error(err);
     return {{"ok", true}, {"path", path}};
+  }
+  if (cmd == "draws") {
+    // A round set up by its draws (a chosen hand for a measure); the rules
+    // draw as ever, and only this mode can queue anything.
+    const char* usage = "usage: draws N [N ...] (whole numbers: the generator's next answers)";
+    std::deque<int> values;
+    for (std::size_t i = 1; i < w.size(); ++i) {
+      double v = 0;
+      if (!parseNumber(w[i], v) || std::floor(v) != v || std::abs(v) > 1e9) return error(usage);
+      values.push_back(static_cast<int>(v));
+    }
+    if (values.empty()) return error(usage);
+    if (!queued_ || &rt_.random() != queued_.get()) {
+      queued_ = std::make_unique<engine::QueuedRandom>(rt_.random());
+      rt_.setRandom(queued_.get());
+    }
+    queued_->queue(std::move(values));
+    return {{"ok", true}, {"queued", queued_->pending()}};
   }
   if (cmd == "quit") {
     quit_ = true;

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -28,6 +29,10 @@ struct AutomationHooks {
 class Automation {
  public:
   Automation(engine::Runtime& rt, AutomationHooks hooks) : rt_(rt), hooks_(std::move(hooks)) {}
+  // Gives the runtime back the generator it had before any `draws`.
+  ~Automation();
+  Automation(const Automation&) = delete;
+  Automation& operator=(const Automation&) = delete;
 
   nlohmann::json handle(const std::string& line);
   // handle, with a failure in the app answered as an error (and shown to
@@ -41,6 +46,8 @@ class Automation {
   engine::Runtime& rt_;
   AutomationHooks hooks_;
   bool quit_ = false;
+  // `draws N ...`: the generator's next answers, ahead of the runtime's own.
+  std::unique_ptr<engine::QueuedRandom> queued_;
 };
 
 // Every visible object, front-most last, in content units. With the stage,

@@ -586,17 +586,19 @@ struct Solver::Impl {
     return v;
   }
 
-  // The split round of a decision, its deck as the decision finds it.
+  // The split round of a decision, its deck as the decision finds it. Only
+  // the first begin() may forget the memos: once the round is chosen,
+  // forgetting would free it under `round`.
   void enterSplit(const Decision& d) {
     begin(d.cards, d.up, d.ins);
-    const std::uint64_t dealt = deckKey(0);
-    SplitRound& r = splitRoundFor(dealt, d.cards.at(1));
+    round = &splitRoundFor(deckKey(0), d.cards.at(1));
     Hand seen = d.hand1;
     if (d.hand1.empty()) seen.push_back(d.cards.at(0));
     if (d.hand2.size() > 1) seen.insert(seen.end(), d.hand2.begin() + 1, d.hand2.end());
     seen.push_back(d.cards.at(1));
-    begin(seen, d.up, d.ins);
-    round = &r;
+    deck = Counts::fresh();
+    deck.take(seen);
+    deck.take(valueIndex(d.up));
   }
 
   // --- in steps ---------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -303,6 +304,22 @@ TEST(BlackjackOdds, TheCoachsStepsGiveTheAnalysisAnswer) {
       EXPECT_EQ(got[i].value.hit, want[i].value.hit) << d.handTurn;
     }
   }
+}
+
+// An insurance that is no number differs from every one the memos were found
+// with, so each start of a decision forgets them all: a split hand's
+// decision must still hold on to the round it works in.
+TEST(BlackjackOdds, ASplitHandsDecisionOutlivesItsMemosBeingForgotten) {
+  Stacked t({S(8), S(6), H(8), S(10), C(10), H(3)});
+  ASSERT_TRUE(t.table.splitfn());
+  Decision d = *decisionAt(t.table);
+  d.ins = std::numeric_limits<double>::quiet_NaN();
+  Solver solver;
+  EXPECT_EQ(solver.options(d).size(), 3U);
+  solver.prepare(d);
+  while (!solver.step()) {
+  }
+  EXPECT_EQ(solver.result().size(), 3U);
 }
 
 // Plays rounds of 10 credits on the real table with the analysis's moves,

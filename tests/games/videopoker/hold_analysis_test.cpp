@@ -8,6 +8,7 @@
 
 #include "games/poker/coach_advice.h"
 #include "games/videopoker/jacks_or_better.h"
+#include "support/hold_checks.h"
 
 namespace games::videopoker {
 namespace {
@@ -25,14 +26,7 @@ const poker::DrawTables& tables() {
 }
 
 void expectSameHolds(const poker::Hand& hand) {
-  const auto fast = poker::analyseHolds(kRules, hand);
-  const auto exact = tables().holds(hand);
-  ASSERT_EQ(fast.size(), exact.size());
-  for (std::size_t i = 0; i < fast.size(); ++i) {
-    EXPECT_EQ(fast[i].held, exact[i].held) << "hold " << i;
-    EXPECT_DOUBLE_EQ(fast[i].value, exact[i].value) << "hold " << i;
-    EXPECT_DOUBLE_EQ(fast[i].hit, exact[i].hit) << "hold " << i;
-  }
+  testing_support::expectSameHolds(kRules, tables(), hand);
 }
 
 // One test: the tables behind both checks take seconds to build.

@@ -1,0 +1,120 @@
+// Blackjack's coach in headless Chromium with the CPU slowed four times, as
+// on a slow phone: chosen hands are dealt (the shuffle's draws queued through
+// the automation), and for each the time from the deal tap, or from the split
+// tap, until the coach's line is on the table, with the longest gap between
+// frames meanwhile. The deal's cards take 900 ms to come down; "afterDeal"
+// is the time from then. Build the site first (scripts/web-build.sh), then:
+// node bench/web_coach_blackjack.js [RUNS] [CASE ...]   (THROTTLE=1 unslowed)
+'use strict';
+const {Casino} = require('../tests/web/harness.js');
+const {closeAd, openGame, timeTap, summary} = require('./web_coach_common.js');
+
+const kDealMs = 900;
+const SUITS = 'SHCD';
+const RANKS = ['A', '2', '3', '4', '5', '6', '7', '8', '9', '10', 'J', 'Q', 'K'];
+// "S8" -> the table's card number (spades, hearts, clubs, diamonds; ace to king).
+function cardNumber(card) {
+  return SUITS.indexOf(card[0]) * 13 + RANKS.indexOf(card.slice(1)) + 1;
+}
+
+// The shuffle takes each card as an entry (1 to the count left) of the cards
+// not yet placed, in table order: these draws lay `cards` on top.
+function drawsFor(cards) {
+  const left = Array.from({length: 52}, (_, i) => i + 1);
+  return cards.map((card) => {
+    const at = left.indexOf(cardNumber(card));
+    left.splice(at, 1);
+    return at + 1;
+  });
+}
+
+// The deal's order: player, up card, player, hole card; then the cards the
+// round goes on with (a split's hand 1 takes the fifth).
+const CASES = [
+  {name: '10-6 v 10', cards: ['S10', 'H10', 'C6', 'D7']},
+  {name: 'A-7 v 9', cards: ['SA', 'H9', 'C7', 'D8']},
+  {name: '5-6 v 6', cards: ['S5', 'H6', 'C6', 'D9']},
+  {name: '2-2 v 6', cards: ['S2', 'H6', 'C2', 'D9']},
+  {name: '8-8 v 10', cards: ['S8', 'H10', 'C8', 'D7']},
+  {name: 'A-A v 6', cards: ['SA', 'H6', 'CA', 'D9']},
+  {name: '2-2 v 6, split', cards: ['S2', 'H6', 'C2', 'D9', 'S9'], split: true},
+  {name: '8-8 v 10, split', cards: ['S8', 'H10', 'C8', 'D7', 'S3'], split: true},
+  {name: 'A-A v 6, split', cards: ['SA', 'H6', 'CA', 'D9', 'S6'], split: true},
+];
+
+const isAdvice = (t) => /^(HIT|STAND|DOUBLE|SPLIT) /.test(t);
+
+async function shown(c, name) {
+  return (await c.objects()).some((o) => o.answers && (o.name === name || o.listener === name));
+}
+
+// Stands on every hand on virtual time until the next round takes chips.
+async function finishRound(c) {
+  for (let i = 0; i < 40 && !(await shown(c, 'chip25')); ++i) {
+    for (const name of ['stand', 'splitStand']) {
+      if (await shown(c, name)) await c.cmd('tapname ' + name, {allowError: true});
+    }
+    await c.advance(500);
+  }
+  await closeAd(c);  // every third round may ask for an interstitial
+  if (!(await shown(c, 'chip25'))) {
+    const names = (await c.objects()).filter((o) => o.answers).map((o) => o.name + '/' + (o.listener || ''));
+    throw new Error('the round did not end: ' + (await c.scene()) + ' ' + names.join(' '));
+  }
+}
+
+async function playCase(c, hand) {
+  await closeAd(c);
+  await c.cmd('tapname chip25');
+  await c.cmd('draws ' + drawsFor(hand.cards).join(' '));
+  let run;
+  if (!hand.split) {
+    await c.cmd('clock real');
+    run = await timeTap(c.page, 'deal', isAdvice);
+    run.afterDealMs = run.ms - kDealMs;
+  } else {
+    // The deal's own advice is not waited for: the split's is measured.
+    await c.cmd('set coach false');
+    await c.cmd('tapname deal');
+    await c.advance(1500);
+    await c.cmd('set coach true');
+    await c.cmd('clock real');
+    run = await timeTap(c.page, 'split', isAdvice);
+  }
+  await c.cmd('clock virtual');
+  await c.cmd('set coach true');
+  await finishRound(c);
+  return run;
+}
+
+(async () => {
+  const runs = Number(process.argv[2] || 5);
+  const only = process.argv.slice(3);
+  const rate = Number(process.env.THROTTLE || 4);
+  const c = await Casino.start();
+  try {
+    await c.open();
+    await openGame(c, 'tile3', 'Blackjack.blackjack');
+    await c.cmd('set coach true');
+    const cdp = await c.cdp();
+    await cdp.send('Emulation.setCPUThrottlingRate', {rate});
+    const report = {throttle: rate, runs, hands: []};
+    for (const hand of CASES.filter((h) => !only.length || only.includes(h.name))) {
+      const timed = [];
+      for (let i = 0; i < runs; ++i) timed.push(await playCase(c, hand));
+      const s = summary(timed);
+      if (!hand.split) {
+        const after = timed.map((r) => r.afterDealMs).sort((a, b) => a - b);
+        s.afterDealMs = {median: Math.round(after[Math.floor(after.length / 2)]), worst: Math.round(after[after.length - 1])};
+      }
+      report.hands.push({hand: hand.name, from: hand.split ? 'split tap' : 'deal tap', coach: timed[0].text, ...s});
+      console.error(JSON.stringify(report.hands[report.hands.length - 1]));
+    }
+    console.log(JSON.stringify(report, null, 1));
+  } finally {
+    await c.stop();
+  }
+})().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});
