@@ -7,6 +7,10 @@
 #include <new>
 #include <type_traits>
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <sys/mman.h>
+#endif
+
 namespace games::blackjack {
 
 // The analysis's memo of values by a 64-bit key: open addressing in one
@@ -78,8 +82,21 @@ class Memo {
     std::uint64_t key;  // 0: empty
     V value;
   };
+  // Large tables are mapped whole, in huge pages where the system has them:
+  // touching a fresh table page by page cost the whole analysis a tenth of
+  // its time in page faults, each one stopping every thread.
+  static constexpr std::size_t kMapFrom = std::size_t{1} << 21;
   struct Free {
-    void operator()(Slot* p) const { std::free(p); }
+    std::size_t bytes = 0;
+    void operator()(Slot* p) const {
+#ifdef MADV_HUGEPAGE
+      if (bytes >= kMapFrom) {
+        munmap(p, bytes);
+        return;
+      }
+#endif
+      std::free(p);
+    }
   };
 
   std::size_t mask() const { return size_ - 1; }
@@ -90,9 +107,18 @@ class Memo {
     return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask();
   }
   void allocate(std::size_t slots) {
-    void* p = std::calloc(slots, sizeof(Slot));
+    const std::size_t bytes = slots * sizeof(Slot);
+    void* p = nullptr;
+#ifdef MADV_HUGEPAGE
+    if (bytes >= kMapFrom) {
+      p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (p == MAP_FAILED) throw std::bad_alloc();
+      madvise(p, bytes, MADV_HUGEPAGE);
+    }
+#endif
+    if (p == nullptr) p = std::calloc(slots, sizeof(Slot));
     if (p == nullptr) throw std::bad_alloc();
-    slots_.reset(static_cast<Slot*>(p));
+    slots_ = std::unique_ptr<Slot[], Free>(static_cast<Slot*>(p), Free{bytes});
     size_ = slots;
     count_ = 0;
   }
