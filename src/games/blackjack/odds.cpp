@@ -136,9 +136,9 @@ int settledOf(int sum) {
 // The chances of the dealer's verdicts, indexed by SingleOutcome or
 // SplitVerdict, over the rounds in which the dealer had no natural.
 using Verdicts = std::array<double, 6>;
-// The dealer's chances of stopping on its lowest stopping total, on one
-// above it, and of a bust.
-using Stops = std::array<double, 3>;
+// The dealer's chances of stopping on its lowest stopping total and on one
+// above it; a bust is the rest of the rounds without a natural.
+using Stops = std::array<double, 2>;
 
 template <typename E>
 constexpr std::size_t at(E e) {
@@ -311,10 +311,16 @@ struct Solver::Impl {
   }
 
   // The hole card makes no natural.
+  std::array<bool, kValues> naturals{};  // by the hole card's value
+  void seat(const Card& upCard) {
+    up = upCard;
+    for (int v = 0; v < kValues; ++v)
+      naturals[static_cast<std::size_t>(v)] = isNatural(up, valueCard(v));
+  }
   double noNatural() const {
     int natural = 0;
     for (int v = 0; v < kValues; ++v) {
-      if (isNatural(up, valueCard(v))) natural += deck.at(v);
+      if (naturals[static_cast<std::size_t>(v)]) natural += deck.at(v);
     }
     return 1 - natural / static_cast<double>(deck.left);
   }
@@ -469,17 +475,19 @@ struct Solver::Impl {
   // The memos of hand 2's play and of the dealer's stops hold the most
   // entries (millions for low pairs); bounded, they take some 20 MB, and a
   // value pushed out is worked out again when asked for.
-  static constexpr std::size_t kHand2Slots = std::size_t{1} << 19;
-  static constexpr std::size_t kDealerSlots = std::size_t{1} << 18;
+  static constexpr std::size_t kHand2Slots = std::size_t{1} << 20;
+  static constexpr std::size_t kDealerSlots = std::size_t{1} << 19;
   struct SplitRound {
+    explicit SplitRound(bool wholeAnalysis)
+        : hand2(kHand2Slots, wholeAnalysis), dealer(kDealerSlots, wholeAnalysis) {}
     Card second;  // hand 2's first card
     Memo<Value> hand1;
-    Memo<Value> hand2{kHand2Slots};
+    Memo<Value> hand2;
     // Hand 2's play from the pieces the coach's steps start from (never
     // pushed out: the last step reads them all).
     Memo<Value> hand2Roots;
     // By deck and the lowest total the dealer stops on.
-    Memo<Stops> dealer{kDealerSlots};
+    Memo<Stops> dealer;
     std::array<std::array<Shape, 23>, 23> shapes{};
   };
   SplitRound* round = nullptr;
@@ -545,15 +553,16 @@ struct Solver::Impl {
     if (found == nullptr) {
       const Finals f = dealerFinals(shape.mask);
       Stops s{};
-      for (int d = shape.lowest; d <= kBust; ++d) {
-        s[d == shape.lowest ? 0 : d == kBust ? 2 : 1] += f.at[d];
-      }
+      for (int d = shape.lowest; d <= 21; ++d) s[d == shape.lowest ? 0 : 1] += f.at[d];
       found = &round->dealer.add(key, s);
     }
     const auto& pays =
         shape.pays[static_cast<std::size_t>(b1 - 1)][static_cast<std::size_t>(b2 - 1)];
+    const Stops& s = *found;
     Value out;
-    for (std::size_t i = 0; i < 3; ++i) addWeighted(out, (*found)[i], pays[i]);
+    addWeighted(out, s[0], pays[0]);
+    addWeighted(out, s[1], pays[1]);
+    addWeighted(out, noNatural() - s[0] - s[1], pays[2]);
     return out;
   }
 
@@ -651,6 +660,8 @@ struct Solver::Impl {
     return round->hand1.add(key, hand1Options(h1, first).best().first);
   }
 
+  // On for the fresh deck's analysis, on every core.
+  bool wholeAnalysis = false;
   // Off: the pair is never split (the figure without splits).
   bool splitting = true;
   // Split rounds already valued, by the deck after the deal.
@@ -663,7 +674,7 @@ struct Solver::Impl {
   // The split round whose deck after the deal has the key `dealt`.
   SplitRound& splitRoundFor(std::uint64_t dealt, const Card& second) {
     if (!kept || keptDeck != dealt || kept->second.number != second.number) {
-      kept = std::make_unique<SplitRound>();
+      kept = std::make_unique<SplitRound>(wholeAnalysis);
       kept->second = second;
       keptDeck = dealt;
     }
@@ -791,7 +802,7 @@ struct Solver::Impl {
   void reset(const Hand& seen, const Card& upCard) {
     deck = Counts::fresh();
     deck.take(seen);
-    up = upCard;
+    seat(upCard);
     useInsurance(up.isAce() ? 0.5 : 0);
   }
 
@@ -822,7 +833,7 @@ struct Solver::Impl {
     deck = Counts::fresh();
     deck.take(seen);
     deck.take(valueIndex(upCard));
-    up = upCard;
+    seat(upCard);
     useInsurance(insurance);
   }
 
@@ -1027,6 +1038,7 @@ Value freshDeckValue(bool splits) {
     const int pair = task / kValues, upValue = task % kValues;
     Solver solver;
     Solver::Impl& s = *solver.impl_;
+    s.wholeAnalysis = true;
     const Hand cards{valueCard(pair), cardByNumber(kRanks + pair + 1)};
     s.begin(cards, cardByNumber(2 * kRanks + upValue + 1), upValue == 0 ? 0.5 : 0);
     splitValues[static_cast<std::size_t>(pair)][static_cast<std::size_t>(upValue)] = s.split(cards);
