@@ -3,7 +3,8 @@
 // 640 x 1140 and 720 x 960, against raw SDL drawing 200 of the app's
 // pictures and 50 texts in the same process (bench/raw_sdl.h). Each screen
 // reports its p50 and p99 and both as shares of the baseline (x_raw,
-// x_raw_p99), and the share of the frame drawn.
+// x_raw_p99), and the share of the frame drawn; an overlay's arrival also
+// the frame it goes in (away_p50_ms, away_p99_ms, x_raw_away_p99).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -142,12 +143,13 @@ void BM_QuitAlertOverTable(benchmark::State& state) {
 }
 BENCHMARK(BM_QuitAlertOverTable)->Apply(bothSizes)->Unit(benchmark::kMillisecond);
 
-// Times the frames in which something arrives over a screen standing still:
-// `bring` puts it up, timed with its frame; `takeAway` removes it again and
-// that frame is drawn, untimed.
+// Times the frames in which something arrives over a screen standing still
+// and those in which it goes again: `bring` puts it up, timed with its
+// frame; `takeAway` removes it, timed with its frame (reported as away_*);
+// `settle` (may be empty) runs untimed after that.
 void drawArrivals(benchmark::State& state, Rig& rig, const std::function<void()>& bring,
-                  const std::function<void()>& takeAway) {
-  std::vector<double> ms;
+                  const std::function<void()>& takeAway, const std::function<void()>& settle = {}) {
+  std::vector<double> ms, away;
   double drawn = 0;
   bench::FrameTarget target(rig, false);
   auto frame = [&] {
@@ -158,18 +160,27 @@ void drawArrivals(benchmark::State& state, Rig& rig, const std::function<void()>
   frame();  // textures made before timing
   takeAway();
   frame();
+  if (settle) settle();
   for (auto _ : state) {
-    const double start = cpuMs();
+    double start = cpuMs();
     bring();
     drawn += frame();
     ms.push_back(cpuMs() - start);
     state.PauseTiming();
+    start = cpuMs();
     takeAway();
     frame();
+    away.push_back(cpuMs() - start);
+    if (settle) settle();
     state.ResumeTiming();
   }
   state.counters["drawn"] = ms.empty() ? 0 : drawn / static_cast<double>(ms.size());
   bench::reportFrames(state, ms, target.width(), target.height());
+  const bench::Percentiles gone = bench::percentiles(away);
+  const double raw = bench::rawSdlMs(target.width(), target.height());
+  state.counters["away_p50_ms"] = gone.p50;
+  state.counters["away_p99_ms"] = gone.p99;
+  if (raw > 0) state.counters["x_raw_away_p99"] = gone.p99 / raw;
 }
 
 // The frame in which the house advert comes up over the home screen.
@@ -178,12 +189,9 @@ void BM_HouseAdvertArriving(benchmark::State& state) {
   rig.rt.advance(3000);  // the house interstitial has loaded by now
   auto& ads = rig.application->svc().adsLib.interstitial();
   drawArrivals(
-      state, rig, [&] { ads.show(0, 0); },
-      [&] {
-        rig.cmd("tapname houseAd.close");
-        // The next one loads in a second and a half.
-        rig.rt.advance(1600);
-      });
+      state, rig, [&] { ads.show(0, 0); }, [&] { rig.cmd("tapname houseAd.close"); },
+      // The next one loads in a second and a half.
+      [&] { rig.rt.advance(1600); });
   rig.rt.stage.system().clear();  // the advert goes before the app
 }
 BENCHMARK(BM_HouseAdvertArriving)->Apply(bothSizes)->Unit(benchmark::kMillisecond);

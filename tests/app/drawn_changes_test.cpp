@@ -112,6 +112,25 @@ const Case kCases[] = {
        if (f == 40) a.cmd("key back up");
        a.advance(17);
      }},
+    // Put up over a still screen, each is drawn alone over the kept frame.
+    {"quit alert over a still table, twice", 720, 960, false, true,
+     [](auto& a) { openScene(a, "Blackjack.blackjack"); },
+     [](auto& a, int f) {
+       if (f % 20 == 5) {
+         a.cmd("key back down");
+         a.cmd("key back up");
+       }
+       if (f % 20 == 15) {
+         while (const auto* open = a.rt.alerts.top()) a.rt.alerts.press(open->buttons.back());
+       }
+       a.advance(17);
+     }},
+    {"house advert over home", 640, 1140, false, false, [](auto& a) { a.advance(3000); },
+     [](auto& a, int f) {
+       if (f == 5) a.application->svc().adsLib.interstitial().show(0, 0);
+       if (f == 29) a.cmd("tapname houseAd.close");
+       a.advance(17);
+     }},
 };
 
 class DrawnChanges : public ::testing::TestWithParam<Case> {};

@@ -235,9 +235,10 @@ const Picture* ImageCache::picture(const std::string& name) {
   return load(*path);
 }
 
-TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface& pixels, bool blend) {
-  TexturePtr texture(SDL_CreateTexture(renderer, pixels.format->format, SDL_TEXTUREACCESS_STATIC,
-                                       pixels.w, pixels.h));
+TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface& pixels, bool blend, bool readable) {
+  TexturePtr texture(SDL_CreateTexture(
+      renderer, pixels.format->format,
+      readable ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, pixels.w, pixels.h));
   if (texture && SDL_UpdateTexture(texture.get(), nullptr, pixels.pixels, pixels.pitch) != 0)
     texture.reset();
   if (!texture) texture.reset(SDL_CreateTextureFromSurface(renderer, &pixels));
@@ -276,7 +277,11 @@ const Picture* ImageCache::load(const std::string& path) {
     if (SurfacePtr native{SDL_ConvertSurfaceFormat(pixels.get(), nativeFormat_, 0)})
       pixels = std::move(native);
   }
-  TexturePtr texture = pixels ? makeTexture(renderer_, *pixels, !solid) : nullptr;
+  // The software renderer's large see-through pictures are blended by the
+  // painter itself, from the texture's pixels.
+  const bool readable = pixels && software_ && !solid && pixels->w * pixels->h >= kCellsFrom &&
+                        pixels->format->format == SDL_PIXELFORMAT_ARGB8888;
+  TexturePtr texture = pixels ? makeTexture(renderer_, *pixels, !solid, readable) : nullptr;
   if (!texture) {
     std::cerr << "picture: cannot load " << path << ": " << SDL_GetError() << "\n";
     unreadable_.insert(path);
@@ -291,6 +296,9 @@ const Picture* ImageCache::load(const std::string& path) {
   picture.w = pixels->w, picture.h = pixels->h;
   picture.opaque = solid;
   classifyCells(*pixels, picture);
+  int access = SDL_TEXTUREACCESS_STATIC;
+  SDL_QueryTexture(picture.texture, nullptr, &access, nullptr, nullptr);
+  picture.readable = readable && access == SDL_TEXTUREACCESS_STREAMING && !picture.cells.empty();
   textures_.emplace(path, order_.begin());
   bytes_ += bytes;
   pixels.reset();

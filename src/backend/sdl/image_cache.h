@@ -17,7 +17,10 @@ namespace backend::sdl {
 
 // A static texture of these pixels in their own format where the renderer
 // takes it; blending only when asked, since opaque copies are much faster.
-TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface& pixels, bool blend);
+// A readable one is a streaming texture, whose pixels SDL_LockTexture gives
+// (on the software renderer, its own, not a copy).
+TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface& pixels, bool blend,
+                       bool readable = false);
 
 // A picture's ARGB pixels, premultiplied, read from its file the first time a
 // turned copy asks (most pictures are never drawn turned, and a second copy
@@ -53,6 +56,9 @@ struct Picture {
   bool opaque = false;
   int cols = 0, rows = 0;
   std::vector<std::uint8_t> cells;  // row by row; empty when not worth it
+  // Whether the texture's ARGB8888 pixels can be read (SDL_LockTexture),
+  // for a software renderer's pictures with cells.
+  bool readable = false;
   // For a software renderer: the picture's ARGB pixels, premultiplied,
   // which a turned copy samples directly.
   TurnPixels pixels;

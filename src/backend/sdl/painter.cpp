@@ -1,6 +1,7 @@
 #include "backend/sdl/painter.h"
 
 #include "backend/sdl/blit.h"
+#include "backend/sdl/blit_blend.h"
 #include "backend/sdl/blit_turned.h"
 
 #include <algorithm>
@@ -56,26 +57,27 @@ void Painter::beginDrawing(const engine::DisplayObject& root) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-// Draws this frame's objects that may paint in area (every one when boxes
-// is null), clipped to it.
-void Painter::drawVisits(const SDL_Rect& area, const std::vector<SDL_Rect>* boxes) {
+// Draws this frame's objects from first up to end that may paint in area
+// (every one when boxes is null), clipped to it.
+void Painter::drawVisits(const SDL_Rect& area, const std::vector<SDL_Rect>* boxes,
+                         std::size_t first, std::size_t end) {
   frame_ = area;
   clip_ = area;
   SDL_RenderSetClipRect(renderer_, &clip_);
   shapes_.setTarget(target_, clip_);
+  end = std::min(end, visits_.size());
   const auto inArea = [&](std::size_t i) {
     return !boxes || SDL_HasIntersection(&(*boxes)[i], &area) == SDL_TRUE;
   };
   // What lies under an opaque picture covering the whole area (a help
   // page's backdrop, an advert) cannot show: start from the front-most one.
-  std::size_t first = 0;
-  for (std::size_t i = visits_.size(); i-- > 0;) {
+  for (std::size_t i = end; i-- > first;) {
     if (inArea(i) && coversFrame(visits_[i])) {
       first = i;
       break;
     }
   }
-  for (std::size_t i = first; i < visits_.size(); ++i) {
+  for (std::size_t i = first; i < end; ++i) {
     if (inArea(i)) drawOne(visits_[i]);
   }
 }
@@ -92,7 +94,7 @@ void Painter::draw(const engine::DisplayObject& root, const engine::Affine& cont
   beginDrawing(root);
   visits_.clear();
   engine::walkVisible(root, contentToPixels, visitor_);
-  drawVisits(whole, nullptr);
+  drawVisits(whole, nullptr, 0, visits_.size());
   visits_.clear();
   SDL_RenderSetClipRect(renderer_, nullptr);
   whole_ = true;  // drawChanges no longer knows what the target shows
@@ -145,6 +147,8 @@ double Painter::drawChanges(const engine::DisplayObject& root,
   const double frameArea = static_cast<double>(frame.w) * frame.h;
   std::vector<SDL_Rect> dirty;
   double drawn = 0;
+  std::size_t addedFrom = 0, addedTo = 0;
+  const bool over = !whole_ && areas_.addedInFront(addedFrom, addedTo);
   if (!whole_) {
     for (const SDL_Rect& r : areas_.changed()) {
       SDL_Rect cut{};
@@ -152,15 +156,23 @@ double Painter::drawChanges(const engine::DisplayObject& root,
       dirty.push_back(cut);
       drawn += static_cast<double>(cut.w) * cut.h;
     }
-    // Past half the frame, one pass over it is cheaper than the areas.
-    if (drawn * 2 > frameArea) whole_ = true;
+    // Past half the frame, one pass over it is cheaper than the areas
+    // (objects put up in front are drawn alone, however large).
+    if (drawn * 2 > frameArea && !over) whole_ = true;
   }
   drawnAreas_.clear();
-  if (whole_) {
+  if (over) {
+    // What lies beneath is as the last frame left it: each added object is
+    // drawn once over it, as a whole frame would draw it after the others
+    // (areas may overlap, and a veil must not be blended twice).
+    drawnAreas_ = dirty;
+    drawVisits(frame, nullptr, addedFrom, addedTo);
+    drawn = std::min(drawn, frameArea);
+  } else if (whole_) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    drawVisits(frame, nullptr);
+    drawVisits(frame, nullptr, 0, visits_.size());
     drawn = frameArea;
     whole_ = false;
     drawnAreas_.push_back({0, 0, outW, outH});
@@ -173,7 +185,7 @@ double Painter::drawChanges(const engine::DisplayObject& root,
       SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
       SDL_RenderFillRect(renderer_, &area);
       SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-      drawVisits(area, &boxes_);
+      drawVisits(area, &boxes_, 0, visits_.size());
     }
   }
   visits_.clear();
@@ -350,6 +362,9 @@ bool Painter::drawCells(const engine::Visit& v, const Picture& p, SDL_Color c) {
   // Where SDL would put the whole picture (it truncates float positions).
   const int x0 = static_cast<int>(static_cast<float>(origin.x));
   const int y0 = static_cast<int>(static_cast<float>(origin.y));
+  const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+  if (plain && target_ && p.readable && blendsInto(*target_->format) && blendCells(p, x0, y0))
+    return true;
   SDL_SetTextureColorMod(p.texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(p.texture, c.a);
   const SDL_BlendMode solid = c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
@@ -377,6 +392,60 @@ bool Painter::drawCells(const engine::Visit& v, const Picture& p, SDL_Color c) {
     }
   }
   SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+  return true;
+}
+
+// drawCells straight into the software renderer's target, with the
+// picture's top left corner at (x0, y0): SDL blends one pixel at a time.
+// Returns false when the picture's pixels cannot be read.
+bool Painter::blendCells(const Picture& p, int x0, int y0) {
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0) return false;
+  SDL_RenderFlush(renderer_);  // what is queued lies below
+  const int left = std::max({clip_.x, x0, 0});
+  const int right = std::min({clip_.x + clip_.w, x0 + p.w, target_->w});
+  const int top = std::max({clip_.y, y0, 0});
+  const int bottom = std::min({clip_.y + clip_.h, y0 + p.h, target_->h});
+  const bool locked = SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) == 0;
+  constexpr int k = Picture::kCell;
+  struct Run {
+    std::uint8_t kind;
+    int from, to;  // target pixels
+  };
+  std::vector<Run> runs;
+  for (int y = top; y < bottom;) {
+    // One row of cells: its runs of a kind, cut to the clip, serve each of
+    // its pixel rows.
+    const int row = (y - y0) / k;
+    const int rowEnd = std::min(bottom, y0 + (row + 1) * k);
+    const std::uint8_t* cells = p.cells.data() + static_cast<std::size_t>(row) * p.cols;
+    runs.clear();
+    for (int col = (left - x0) / k, x = left; x < right;) {
+      const std::uint8_t kind = cells[col];
+      int end = col + 1;
+      while (end < p.cols && cells[end] == kind) ++end;
+      const int to = std::min(right, x0 + end * k);
+      if (kind != Picture::Empty) runs.push_back({kind, x, to});
+      x = to, col = end;
+    }
+    for (; y < rowEnd; ++y) {
+      const auto* src = reinterpret_cast<const std::uint32_t*>(
+          static_cast<const Uint8*>(pixels) + static_cast<std::ptrdiff_t>(y - y0) * pitch);
+      auto* dst = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target_->pixels) +
+                                                   static_cast<std::ptrdiff_t>(y) * target_->pitch);
+      for (const Run& r : runs) {
+        const std::uint32_t* from = src + (r.from - x0);
+        if (r.kind == Picture::Opaque) {
+          std::memcpy(dst + r.from, from, static_cast<std::size_t>(r.to - r.from) * 4);
+        } else {
+          blendRow(from, dst + r.from, r.to - r.from);
+        }
+      }
+    }
+  }
+  if (locked) SDL_UnlockSurface(target_);
+  SDL_UnlockTexture(p.texture);
   return true;
 }
 

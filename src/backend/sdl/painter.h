@@ -61,13 +61,15 @@ class Painter {
 
  private:
   void beginDrawing(const engine::DisplayObject& root);
-  void drawVisits(const SDL_Rect& area, const std::vector<SDL_Rect>* boxes);
+  void drawVisits(const SDL_Rect& area, const std::vector<SDL_Rect>* boxes, std::size_t first,
+                  std::size_t end);
   SDL_Rect boxOf(const engine::Visit& v);
   double reachOf(const std::string& name);
   void drawOne(const engine::Visit& v);
   bool coversFrame(const engine::Visit& v);
   void drawPicture(const engine::Visit& v, const std::string& name, SDL_Color c);
   bool drawCells(const engine::Visit& v, const Picture& p, SDL_Color c);
+  bool blendCells(const Picture& p, int x0, int y0);
   bool drawTurned(const SDL_Surface& src, const engine::Affine& m, const engine::RectF& box,
                   SDL_Color c);
   void drawPlaceholder(const engine::Visit& v);

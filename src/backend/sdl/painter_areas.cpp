@@ -121,6 +121,24 @@ void addArea(std::vector<SDL_Rect>& areas, const SDL_Rect& added) {
   addArea(areas, joined);
 }
 
+bool ChangedAreas::addedInFront(std::size_t& first, std::size_t& end) const {
+  const std::size_t n = now_.size(), m = last_.size();
+  if (n <= m) return false;
+  std::size_t same = 0;
+  while (same < m && now_[same].key == last_[same].key) ++same;
+  const std::size_t tail = m - same;
+  for (std::size_t i = 0; i < tail; ++i) {
+    if (now_[n - tail + i].key != last_[same + i].key) return false;
+  }
+  for (std::size_t k = n - tail; k < n; ++k) {
+    for (std::size_t i = same; i < n - tail; ++i) {
+      if (overlaps(now_[k].box, now_[i].box)) return false;
+    }
+  }
+  first = same, end = n - tail;
+  return true;
+}
+
 void ChangedAreas::begin() {
   std::swap(now_, last_);
   now_.clear();

@@ -31,6 +31,11 @@ class ChangedAreas {
   // changed, at their old and new places. One drawn in another order among
   // the others (a card brought to the front) changes only where it paints.
   std::vector<SDL_Rect> changed() const;
+  // Whether this frame is the last one with objects added and nothing else
+  // changed, and nothing kept lies in front of them where they paint (an
+  // alert or an advert put up over a still screen): then they alone, drawn
+  // over the last frame, make this one. [first, end) are the added ones.
+  bool addedInFront(std::size_t& first, std::size_t& end) const;
 
  private:
   struct Item {

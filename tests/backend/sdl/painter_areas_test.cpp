@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using backend::sdl::addArea;
@@ -72,6 +74,47 @@ TEST(ChangedAreas, AFrameDiffersWhereObjectsCameWentChangedOrCameToTheFront) {
   const auto areas = c.changed();
   ASSERT_EQ(areas.size(), 1u);  // only 2, now drawn over 3
   EXPECT_EQ(areas[0].x, 100);
+}
+
+TEST(ChangedAreas, ObjectsPutUpInFrontOfAStillFrameAreTheOnlyChange) {
+  struct Item {
+    std::uint64_t key;
+    SDL_Rect box;
+  };
+  const std::vector<Item> still = {{1, {0, 0, 100, 100}}, {2, {10, 10, 20, 20}}};
+  struct Case {
+    const char* what;
+    std::vector<Item> now;
+    bool alone;
+    std::size_t first, end;
+  };
+  const Case cases[] = {
+      {"an alert over all",
+       {still[0], still[1], {7, {0, 0, 100, 100}}, {8, {40, 40, 9, 9}}},
+       true,
+       2,
+       4},
+      {"added under a kept one clear of it", {still[0], {7, {50, 50, 9, 9}}, still[1]}, true, 1, 2},
+      {"added under a kept one that covers it", {still[0], {7, {12, 12, 5, 5}}, still[1]}, false},
+      {"added while another changed",
+       {still[0], {3, {10, 10, 20, 20}}, {7, {50, 50, 9, 9}}},
+       false},
+      {"one went", {still[0]}, false},
+      {"nothing changed", still, false},
+  };
+  for (const Case& c : cases) {
+    ChangedAreas areas;
+    areas.begin();
+    for (const Item& i : still) areas.add(i.key, i.box);
+    areas.begin();
+    for (const Item& i : c.now) areas.add(i.key, i.box);
+    std::size_t first = 99, end = 99;
+    EXPECT_EQ(areas.addedInFront(first, end), c.alone) << c.what;
+    if (c.alone) {
+      EXPECT_EQ(first, c.first) << c.what;
+      EXPECT_EQ(end, c.end) << c.what;
+    }
+  }
 }
 
 }  // namespace
