@@ -37,12 +37,19 @@ class Resources {
   // from it before is stale. Caches compare version() to notice.
   void changed(const std::string& name);
   std::uint64_t version() const { return version_.load(); }
+  // Pictures a screen is about to show, named while the one before it is
+  // still up (the splash names the home screen's): a presenter may decode
+  // them ahead. Each call adds to the list the presenter has not taken yet.
+  void expect(const std::vector<std::string>& names);
+  // The names expected since the last call (the presenter's, once a frame).
+  std::vector<std::string> takeExpected() const;
 
  private:
   std::filesystem::path root_;
   double scale_ = 1;
   mutable std::mutex mutex_;
   mutable std::set<std::string> missing_;
+  mutable std::vector<std::string> expected_;
   std::atomic<std::uint64_t> version_{0};
 };
 
