@@ -214,7 +214,12 @@ struct Solver::Impl {
     std::uint8_t cards = 0;
     std::uint8_t total = 0;
   };
-  std::unordered_map<std::uint64_t, std::vector<DealerHand>> dealerHandsMemo;
+  struct DealerHands {
+    std::vector<DealerHand> hands;
+    // The most of each value any hand holds: the ways dealerFinals needs.
+    std::array<int, kValues> most{};
+  };
+  std::unordered_map<std::uint64_t, DealerHands> dealerHandsMemo;
 
   // Bit d of the mask is set when the dealer stops on total d.
   template <typename Stops>
@@ -240,10 +245,11 @@ struct Solver::Impl {
     return t;
   }
 
-  const std::vector<DealerHand>& dealerHands(std::uint32_t mask) {
+  const DealerHands& dealerHands(std::uint32_t mask) {
     const std::uint64_t key = mask | static_cast<std::uint64_t>(valueIndex(up)) << 32;
     auto [it, fresh] = dealerHandsMemo.try_emplace(key);
     if (!fresh) return it->second;
+    std::vector<DealerHand>& hands = it->second.hands;
     const Counts full = Counts::fresh();
     std::array<int, kValues> most{};
     for (int v = 0; v < kValues; ++v) {
@@ -285,23 +291,30 @@ struct Solver::Impl {
       h.cards = static_cast<std::uint8_t>(m.left);
       h.total = static_cast<std::uint8_t>(dealerTotal(m));
       h.orders = orders;
-      it->second.push_back(h);
+      hands.push_back(h);
+      for (int v = 0; v < kValues; ++v) {
+        int& most = it->second.most[static_cast<std::size_t>(v)];
+        most = std::max(most, m.at(v));
+      }
     }
     // By total: dealerFinals sums each total's hands in a register, not
     // through the memory of the last one's total.
-    std::stable_sort(it->second.begin(), it->second.end(),
+    std::stable_sort(hands.begin(), hands.end(),
                      [](const DealerHand& a, const DealerHand& b) { return a.total < b.total; });
     return it->second;
   }
 
   // falling[n][k] = n (n - 1) .. (n - k + 1), the ordered ways to draw k of
   // n cards.
+  // inverse[n][k] = 1 / falling[n][k], or 0 where there are no ways.
   struct Falling {
     double at[deckSize + 1][deckSize + 1];
-    Falling() : at{} {
+    double inverse[deckSize + 1][deckSize + 1];
+    Falling() : at{}, inverse{} {
       for (int n = 0; n <= deckSize; ++n) {
         at[n][0] = 1;
         for (int k = 1; k <= deckSize; ++k) at[n][k] = at[n][k - 1] * std::max(n - k + 1, 0);
+        for (int k = 0; k <= deckSize; ++k) inverse[n][k] = at[n][k] == 0 ? 0 : 1 / at[n][k];
       }
     }
   };
@@ -331,14 +344,17 @@ struct Solver::Impl {
     double at[32];
   };
   Finals dealerFinals(std::uint32_t mask) {
-    const std::vector<DealerHand>& hands = dealerHands(mask);
-    const auto& ways = falling().at;
-    double perOrder[deckSize + 1];
-    for (int k = 0; k <= deck.left; ++k) perOrder[k] = 1 / ways[deck.left][k];
+    const DealerHands& list = dealerHands(mask);
+    const std::vector<DealerHand>& hands = list.hands;
+    const Falling& table = falling();
+    // A hand of more cards than are left weighs nothing (its inverse is 0).
+    const double* perOrder = table.inverse[deck.left];
     double factor[kValues * kCounts];
     for (int v = 0; v < kValues; ++v) {
-      const int n = deck.at(v);
-      for (int c = 0; c < kCounts; ++c) factor[v * kCounts + c] = ways[n][c];
+      const double* ways = table.at[deck.at(v)];
+      for (int c = 0; c <= list.most[static_cast<std::size_t>(v)]; ++c) {
+        factor[v * kCounts + c] = ways[c];
+      }
     }
     Finals f{};
     double standing = 0;
@@ -346,7 +362,6 @@ struct Solver::Impl {
       const std::uint8_t total = h->total;
       double sum = 0;
       for (; h != end && h->total == total; ++h) {
-        if (h->cards > deck.left) continue;
         double w = h->orders * perOrder[h->cards];
         for (int i = 0; i < kSlots; ++i) w *= factor[h->factor[i]];
         sum += w;
@@ -467,6 +482,9 @@ struct Solver::Impl {
     int lowest = 0;
     std::uint32_t mask = 0;
     std::array<int, 3> verdict{};  // on lowest, above it, bust
+    // Every stop gives one verdict (both hands bust), or the dealer stops
+    // only on a bust: no need to ask the dealer's chances.
+    bool blind = false;
     // What each of the three pays and whether it pays anything, by whether
     // hand 1 and hand 2 doubled.
     std::array<std::array<std::array<Value, 3>, 2>, 2> pays{};
@@ -523,6 +541,8 @@ struct Solver::Impl {
     shape.simple = shape.lowest <= kBust && shape.mask == ~0u << shape.lowest;
     for (int d = shape.lowest + 2; d <= 21; ++d) shape.simple &= judge(d) == judge(d - 1);
     shape.verdict = {judge(shape.lowest), judge(std::min(shape.lowest + 1, 21)), judge(kBust)};
+    shape.blind = shape.simple && (shape.lowest == kBust || (shape.verdict[0] == shape.verdict[2] &&
+                                                             shape.verdict[1] == shape.verdict[2]));
     for (int b1 = 1; b1 <= 2; ++b1) {
       for (int b2 = 1; b2 <= 2; ++b2) {
         for (std::size_t i = 0; shape.simple && i < 3; ++i) {
@@ -548,6 +568,13 @@ struct Solver::Impl {
       }
       return out;
     }
+    const auto& pays =
+        shape.pays[static_cast<std::size_t>(b1 - 1)][static_cast<std::size_t>(b2 - 1)];
+    if (shape.blind) {
+      Value out;
+      addWeighted(out, noNatural(), pays[2]);
+      return out;
+    }
     const std::uint64_t key = deck.key() | static_cast<std::uint64_t>(shape.lowest) << 32;
     const Stops* found = round->dealer.find(key);
     if (found == nullptr) {
@@ -556,8 +583,6 @@ struct Solver::Impl {
       for (int d = shape.lowest; d <= 21; ++d) s[d == shape.lowest ? 0 : 1] += f.at[d];
       found = &round->dealer.add(key, s);
     }
-    const auto& pays =
-        shape.pays[static_cast<std::size_t>(b1 - 1)][static_cast<std::size_t>(b2 - 1)];
     const Stops& s = *found;
     Value out;
     addWeighted(out, s[0], pays[0]);
@@ -605,7 +630,7 @@ struct Solver::Impl {
       const int t = settledOf(h);
       if (t < 21) round->hand2.prefetch(hand2Key(here - unit(v), h, p1, b1, false));
       const Shape& shape = round->shapes[static_cast<std::size_t>(p1)][static_cast<std::size_t>(t)];
-      if (shape.known && shape.simple) {
+      if (shape.known && shape.simple && !shape.blind) {
         round->dealer.prefetch((here - unit(v)) | static_cast<std::uint64_t>(shape.lowest) << 32);
       }
     }
