@@ -202,23 +202,33 @@ struct Solver::Impl {
   // number of orders that reach it; every deck then weighs the same list.
 
   // Only the hands on which the dealer stands on 21 or less are listed; a
-  // bust is the rest. Each holds at most five values (1 + 2 .. + 6 is 21
-  // with the up card), whose factors are slots of the deck's table of ways
-  // (value * kCounts + count). Plain and small: this is the loop the whole
-  // analysis runs in.
+  // bust is the rest. A hand's cards are in two parts, its low values (ace
+  // .. 3) and its high ones (4 .. 10); each part's ways to be drawn from a
+  // deck are worked out once per deck for every part the list holds, which
+  // are far fewer than its hands (that split measured best). Plain and
+  // small: this is the loop the whole analysis runs in.
   static constexpr int kCounts = 17;
-  static constexpr int kSlots = 6;
+  static constexpr int kLowValues = 3;
+  static constexpr int kPartValues = kValues - kLowValues;  // the most a part holds
+  // A part's values as slots of the deck's table of ways (value * kCounts +
+  // count); a value it lacks holds slot 0, whose factor is 1.
+  struct Part {
+    std::array<std::uint16_t, kPartValues> slot{};
+  };
   struct DealerHand {
     double orders = 0;
-    std::uint16_t factor[kSlots]{};  // unused slots hold a count of 0: factor 1
+    std::uint16_t low = 0, high = 0;  // the parts
     std::uint8_t cards = 0;
     std::uint8_t total = 0;
   };
   struct DealerHands {
     std::vector<DealerHand> hands;
+    std::vector<Part> lows, highs;
     // The most of each value any hand holds: the ways dealerFinals needs.
     std::array<int, kValues> most{};
   };
+  // Each part's ways from the deck in hand, by part.
+  std::vector<double> lowWays, highWays;
   std::unordered_map<std::uint64_t, DealerHands> dealerHandsMemo;
 
   // Bit d of the mask is set when the dealer stops on total d.
@@ -277,17 +287,28 @@ struct Solver::Impl {
       }
       layer = std::move(next);
     }
+    std::array<std::unordered_map<std::uint64_t, std::uint16_t>, 2> partIndex;
+    const auto partOf = [&](const Counts& m, int from) {
+      std::vector<Part>& parts = from == 0 ? it->second.lows : it->second.highs;
+      Part part;
+      std::uint64_t key = 0;
+      for (int i = 0; i < (from == 0 ? kLowValues : kPartValues); ++i) {
+        const int v = from + i, n = m.at(v);
+        key = key << 5 | static_cast<std::uint64_t>(n);
+        if (n != 0)
+          part.slot[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(v * kCounts + n);
+      }
+      auto [at, added] = partIndex[from == 0 ? 0 : 1].try_emplace(key, parts.size());
+      if (added) parts.push_back(part);
+      return at->second;
+    };
     for (const auto& [unused, entry] : stopped) {
       const auto& [m, orders] = entry;
       // A bust is what is left over (dealerFinals).
       if (dealerTotal(m) > 21) continue;
       DealerHand h{};
-      int kinds = 0;
-      for (int v = 0; v < kValues; ++v) {
-        if (m.at(v) == 0) continue;
-        if (kinds == kSlots) throw std::logic_error("a dealer's hand with too many values");
-        h.factor[kinds++] = static_cast<std::uint16_t>(v * kCounts + m.at(v));
-      }
+      h.low = partOf(m, 0);
+      h.high = partOf(m, kLowValues);
       h.cards = static_cast<std::uint8_t>(m.left);
       h.total = static_cast<std::uint8_t>(dealerTotal(m));
       h.orders = orders;
@@ -356,15 +377,24 @@ struct Solver::Impl {
         factor[v * kCounts + c] = ways[c];
       }
     }
+    const auto partWays = [&](const std::vector<Part>& parts, std::vector<double>& out) {
+      out.resize(parts.size());
+      for (std::size_t i = 0; i < parts.size(); ++i) {
+        double w = 1;
+        for (std::uint16_t slot : parts[i].slot) w *= factor[slot];
+        out[i] = w;
+      }
+      return out.data();
+    };
+    const double* low = partWays(list.lows, lowWays);
+    const double* high = partWays(list.highs, highWays);
     Finals f{};
     double standing = 0;
     for (const DealerHand *h = hands.data(), *end = h + hands.size(); h != end;) {
       const std::uint8_t total = h->total;
       double sum = 0;
       for (; h != end && h->total == total; ++h) {
-        double w = h->orders * perOrder[h->cards];
-        for (int i = 0; i < kSlots; ++i) w *= factor[h->factor[i]];
-        sum += w;
+        sum += h->orders * perOrder[h->cards] * low[h->low] * high[h->high];
       }
       f.at[total] = sum;
       standing += sum;
