@@ -44,7 +44,7 @@ function timeTap(page, name, ready) {
       last = t;
       const line = cmd('text coach');
       if (line.ok && isReady(line.text)) return resolve({ms: performance.now() - t0, worstFrameMs: worst, text: line.text});
-      if (t - t0 > 30000) return reject(new Error('no coach 30 s after ' + tapped));
+      if (t - t0 > 120000) return reject(new Error('no coach 120 s after ' + tapped));
       requestAnimationFrame(tick);
     };
     requestAnimationFrame(tick);

@@ -46,25 +46,33 @@ void FrameSlicedWorker::enqueue(JobPtr job) {
   if (!listener_.active()) listener_ = loop_.onFrame([this](Ms) { runSlice(); });
 }
 
-void FrameSlicedWorker::runSlice() {
-  const auto until = std::chrono::steady_clock::now() + budget_;
+bool Worker::runSteps(std::deque<JobPtr>& jobs, Loop& loop, const TimePoint* until) {
   bool stepped = false;
-  while (!jobs_.empty()) {
-    const JobPtr job = jobs_.front();
+  while (!jobs.empty()) {
+    const JobPtr job = jobs.front();
     if (job->cancelled) {
-      jobs_.pop_front();
+      jobs.pop_front();
       continue;
     }
-    // Within the budget, but never a frame without progress.
-    if (budget_ != Budget::zero() && stepped && std::chrono::steady_clock::now() >= until) return;
+    // Within the time given, but never a slice without progress.
+    if (until && stepped && std::chrono::steady_clock::now() >= *until) return true;
     stepped = true;
     if (job->step()) {
-      jobs_.pop_front();
+      jobs.pop_front();
       // done() on a later frame, as the thread worker's completion comes.
-      loop_.post([job] { finish(job); });
+      loop.post([job] { finish(job); });
     }
   }
-  listener_.remove();
+  return false;
+}
+
+void FrameSlicedWorker::runSlice() {
+  const TimePoint until = std::chrono::steady_clock::now() + budget_;
+  if (!runSteps(jobs_, loop_, budget_ == Budget::zero() ? nullptr : &until)) listener_.remove();
+}
+
+bool PresenterSlicedWorker::runUntil(TimePoint until) {
+  return runSteps(jobs_, loop_, &until);
 }
 
 }  // namespace engine

@@ -63,9 +63,14 @@ class Worker {
 
  protected:
   using JobPtr = std::shared_ptr<BackgroundWork::Job>;
+  using TimePoint = std::chrono::steady_clock::time_point;
   virtual void enqueue(JobPtr job) = 0;
   // On the loop: done() unless the job was cancelled meanwhile.
   static void finish(const JobPtr& job);
+  // Steps of the waiting jobs, on the loop's thread, until `until` (every
+  // one without it) but at least one; each finished job's done() is posted
+  // for the next frame. Whether jobs still wait.
+  static bool runSteps(std::deque<JobPtr>& jobs, Loop& loop, const TimePoint* until);
 };
 
 // Steps on the loop's own thread, run after each frame's other work. With a
@@ -89,9 +94,27 @@ class FrameSlicedWorker final : public Worker {
   FrameListener listener_;  // only while jobs wait
 };
 
+// Steps on the loop's own thread, run only when the presenter gives them
+// time: the browser's page, after a frame is drawn, in what is left of it.
+class PresenterSlicedWorker final : public Worker {
+ public:
+  explicit PresenterSlicedWorker(Loop& loop) : loop_(loop) {}
+  // Steps until `until`, at least one while a job waits. Whether jobs wait
+  // still.
+  bool runUntil(TimePoint until);
+  bool idle() const { return jobs_.empty(); }
+
+ private:
+  void enqueue(JobPtr job) override { jobs_.push_back(std::move(job)); }
+
+  Loop& loop_;
+  std::deque<JobPtr> jobs_;
+};
+
 // The platform's worker. On the desktop a thread: completions are posted to
 // the loop; destroying the worker stops it after the step under way. In the
-// browser, frame slices of a few milliseconds.
+// browser, frame slices of a few milliseconds (the page itself gives a
+// PresenterSlicedWorker the time its frames leave).
 std::unique_ptr<Worker> makePlatformWorker(Loop& loop);
 
 }  // namespace engine

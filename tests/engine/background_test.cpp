@@ -145,3 +145,21 @@ TEST(BackgroundWork, AFinishedJobLetsGoOfWhatItHeldWhileItsScopeLives) {
   scope.cancel();
   EXPECT_FALSE(last.pending());
 }
+
+TEST(BackgroundWork, ThePresentersSlicesRunUntilTheTimeItGivesWithAtLeastOneStep) {
+  Loop loop;
+  engine::PresenterSlicedWorker worker(loop);
+  Counting job;
+  worker.start(job.step(3, std::this_thread::get_id()), [&] { ++job.done; });
+  loop.advance(100);
+  EXPECT_EQ(job.steps, 0);  // frames alone run nothing
+  const auto past = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+  EXPECT_TRUE(worker.runUntil(past));
+  EXPECT_EQ(job.steps, 1);
+  EXPECT_FALSE(worker.runUntil(std::chrono::steady_clock::now() + std::chrono::hours(1)));
+  EXPECT_EQ(job.steps, 3);
+  EXPECT_TRUE(worker.idle());
+  EXPECT_EQ(job.done, 0);  // on the next frame, as everywhere
+  loop.step();
+  EXPECT_EQ(job.done, 1);
+}

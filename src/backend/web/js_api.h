@@ -78,6 +78,8 @@ int casino_open_url(const char* url) noexcept;
 void casino_input_attach() noexcept;
 void casino_exit_page() noexcept;
 double casino_now_ms() noexcept;
+// Asks for casino_idle(ms) in the browser's next idle period; 0 when it has none.
+int casino_idle_wanted() noexcept;
 void casino_mark(const char* name) noexcept;
 int casino_page_flag(const char* name) noexcept;
 char* casino_page_value(const char* name) noexcept;

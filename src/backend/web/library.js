@@ -1256,6 +1256,21 @@ var LibraryCasino = {
     return performance.now();
   },
 
+  // The page's idle time after its frames, for the background work: the
+  // answer comes once per ask, with the ms left before the next frame is
+  // due. 0 when the browser has no idle callbacks.
+  casino_idle_wanted__deps: ['$CASINO'],
+  casino_idle_wanted: function() {
+    if (typeof requestIdleCallback !== 'function') return 0;
+    if (CASINO.idleAsked) return 1;
+    CASINO.idleAsked = true;
+    requestIdleCallback(function(deadline) {
+      CASINO.idleAsked = false;
+      if (Module['_casino_idle']) Module['_casino_idle'](deadline.timeRemaining());
+    });
+    return 1;
+  },
+
   casino_page_flag: function(namePtr) {
     var params = new URLSearchParams(window.location.search);
     return params.has(UTF8ToString(namePtr)) ? 1 : 0;

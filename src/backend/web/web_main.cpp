@@ -11,6 +11,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -117,7 +118,7 @@ struct WebApp {
     if (page.clock) rt.clock.set(*page.clock);
     // Automation keeps the virtual-time worker, whose completions come on
     // the same frames every time.
-    if (!page.automation) rt.setWorker(engine::makePlatformWorker(rt.loop));
+    if (!page.automation) usePageWorker(true);
     engine::setTextMeasurer(&text);
     // Downloads are checked by their structure; the page decodes them when
     // it draws them.
@@ -176,6 +177,43 @@ struct WebApp {
     }
   }
 
+  // The page's own worker on the real clock; on virtual time the one whose
+  // completions come on the same frames every time. A job under way when it
+  // changes is dropped.
+  void usePageWorker(bool on) {
+    pageWorker = nullptr;
+    if (!on) {
+      rt.setWorker(std::make_unique<engine::FrameSlicedWorker>(rt.loop));
+      return;
+    }
+    auto worker = std::make_unique<engine::PresenterSlicedWorker>(rt.loop);
+    pageWorker = worker.get();
+    rt.setWorker(std::move(worker));
+  }
+
+  // The background work (the coach's analysis) has no thread here: it runs
+  // once a frame is drawn, for a few ms, and then in the browser's idle time
+  // before the next frame, which at rest is most of it. Its steps stop short
+  // of the next frame by about one step, so that none is late for them.
+  static constexpr auto kFrameSlice = std::chrono::milliseconds(4);
+  static constexpr double kIdleMarginMs = 3;
+
+  void workAfterFrame() {
+    if (!pageWorker || pageWorker->idle()) return;
+    guarded([&] { pageWorker->runUntil(std::chrono::steady_clock::now() + kFrameSlice); });
+    if (pageWorker && !pageWorker->idle()) casino_idle_wanted();
+  }
+
+  void idle(double ms) {
+    if (!pageWorker || pageWorker->idle() || ms <= kIdleMarginMs) return;
+    const auto left = std::chrono::duration<double, std::milli>(ms - kIdleMarginMs);
+    guarded([&] {
+      pageWorker->runUntil(std::chrono::steady_clock::now() +
+                           std::chrono::duration_cast<std::chrono::steady_clock::duration>(left));
+    });
+    if (pageWorker && !pageWorker->idle()) casino_idle_wanted();
+  }
+
   void relayout() {
     int size[2] = {1, 1};
     casino_canvas_size(size, governor.share());
@@ -213,6 +251,7 @@ struct WebApp {
       }
     }
     adaptResolution(drew, now);
+    workAfterFrame();
   }
 
   // Tests on virtual time keep the resolution they start with. The share a
@@ -294,6 +333,7 @@ struct WebApp {
   app::ContentArea area;
   backend::web::WebText text;
   engine::Runtime rt;
+  engine::PresenterSlicedWorker* pageWorker = nullptr;  // rt's worker, when it is the page's
   backend::web::CanvasPainter painter;
   // The canvas's share of the device's pixels.
   backend::web::ResolutionGovernor governor;
@@ -329,6 +369,11 @@ EMSCRIPTEN_KEEPALIVE int casino_key(const char* name, int down) {
     consumed = theApp->rt.key(name, down ? engine::KeyPhase::Down : engine::KeyPhase::Up);
   });
   return consumed ? 1 : 0;
+}
+
+// The browser's idle period after a frame: ms until the next is due.
+EMSCRIPTEN_KEEPALIVE void casino_idle(double ms) {
+  if (theApp) theApp->idle(ms);
 }
 
 EMSCRIPTEN_KEEPALIVE void casino_store_lost() {
@@ -380,14 +425,9 @@ EMSCRIPTEN_KEEPALIVE const char* casino_automation(const char* line) {
       answer = {{"ok", false}, {"error", "not in automation mode"}};
     } else if (cmd == "clock real" || cmd == "clock virtual") {
       const bool real = cmd == "clock real";
-      // On the real clock the page's own worker, frame slices within a budget,
-      // so that a measure sees what a player's page does; on virtual time
-      // the one whose completions come on the same frames every time. A job
-      // under way when the pace changes is dropped.
-      if (real != a.realClock) {
-        a.rt.setWorker(real ? engine::makePlatformWorker(a.rt.loop)
-                            : std::make_unique<engine::FrameSlicedWorker>(a.rt.loop));
-      }
+      // On the real clock the page's own worker, so that a measure sees
+      // what a player's page does.
+      if (real != a.realClock) a.usePageWorker(real);
       a.realClock = real;
       a.last = casino_now_ms();
       answer = {{"ok", true}};

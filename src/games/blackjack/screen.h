@@ -103,7 +103,12 @@ class BlackjackScreen final : public app::GameScreen {
   // After every change of the round: the advice for the decision the
   // player now faces is started, kept or taken away.
   void syncCoach();
+  // At the deal's tap: the opening decision its cards will bring.
+  void coachDeal();
+  void startCoach(const Decision& decision);
   void showCoach(const std::vector<Option>& options);
+  void stopCoachWork();
+  // The round is over: the next one's deck owes nothing to this one's.
   void stopCoach();
   double coachRoom() const;
 
@@ -115,7 +120,8 @@ class BlackjackScreen final : public app::GameScreen {
   bool notSavedOpen_ = false;
   std::shared_ptr<Solver> coachSolver_ = std::make_shared<Solver>();
   engine::BackgroundWork coachWork_;
-  std::vector<int> coachAsked_;  // the decision the coach's work is for
+  std::vector<int> coachAsked_;       // the decision the coach's work is for
+  std::vector<Option> coachOptions_;  // its answer, once worked out
 };
 
 // The scene factories, for the registry.

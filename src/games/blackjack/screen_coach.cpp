@@ -1,7 +1,9 @@
 // The coach at the table: with `coach` on, each decision the player faces is
 // worked out off the loop, on every card seen this round, and a line below
 // the buttons lists the moves with their values, best first. The free
-// insurance is simply taken.
+// insurance is simply taken. The opening decision is known at the deal's
+// tap: it is worked out while the cards slide in and shown once they are
+// down.
 #include <memory>
 
 #include "app/coach.h"
@@ -53,30 +55,57 @@ double BlackjackScreen::coachRoom() const {
   return 2 * layout_.w1 - 2 * kCoachMargin;
 }
 
+void BlackjackScreen::coachDeal() {
+  if (!app::coachOn(store())) return;
+  const Card& first = cardByNumber(nextDeck_.at(0));
+  const Card& up = cardByNumber(nextDeck_.at(1));
+  const Card& second = cardByNumber(nextDeck_.at(2));
+  // An ace up asks about insurance first, and a natural leaves no decision.
+  if (up.isAce() || isNatural(first, second)) return;
+  // The moves as the table will offer them; should the deal bring another
+  // decision after all, the coach works that one out instead.
+  Decision d;
+  d.up = up;
+  d.cards = {first, second};
+  d.mayDouble = table_->balance() > table_->currentBet();
+  d.maySplit = d.mayDouble && first.name == second.name;
+  startCoach(d);
+}
+
 void BlackjackScreen::syncCoach() {
   if (!app::coachOn(store())) return;
   if (table_->insuranceOffered()) {
-    coachWork_.cancel();
-    coachAsked_.clear();
+    stopCoachWork();
     app::setFitted(*r_.coach, kInsuranceAdvice, coachRoom());
     r_.coach->visible = true;
     return;
   }
   const auto decision = decisionAt(*table_);
   if (!decision) {
-    coachWork_.cancel();
-    coachAsked_.clear();
+    stopCoachWork();
     r_.coach->visible = false;
     return;
   }
-  const std::vector<int> asked = signature(*decision);
-  if (asked == coachAsked_) return;
-  coachAsked_ = asked;
+  if (signature(*decision) != coachAsked_) {
+    startCoach(*decision);
+  } else if (!r_.coach->visible && !coachOptions_.empty()) {
+    showCoach(coachOptions_);  // worked out while the deal's cards slid in
+  }
+}
+
+void BlackjackScreen::stopCoachWork() {
   coachWork_.cancel();
+  coachAsked_.clear();
+  coachOptions_.clear();
+}
+
+void BlackjackScreen::startCoach(const Decision& decision) {
+  stopCoachWork();
+  coachAsked_ = signature(decision);
   r_.coach->visible = false;
   auto job = std::make_shared<CoachJob>();
   job->solver = coachSolver_;
-  job->decision = *decision;
+  job->decision = decision;
   coachWork_ = rt().worker().start(
       scope(),
       [job] {
@@ -89,7 +118,11 @@ void BlackjackScreen::syncCoach() {
         job->options = job->solver->result();
         return true;
       },
-      [this, job] { showCoach(job->options); });
+      [this, job] {
+        coachOptions_ = job->options;
+        // Before the deal's cards are down the table has no decision yet.
+        if (decisionAt(*table_)) showCoach(coachOptions_);
+      });
 }
 
 void BlackjackScreen::showCoach(const std::vector<Option>& options) {
@@ -99,9 +132,8 @@ void BlackjackScreen::showCoach(const std::vector<Option>& options) {
 }
 
 void BlackjackScreen::stopCoach() {
-  coachWork_.cancel();
+  stopCoachWork();
   coachWork_ = {};
-  coachAsked_.clear();
   // The next round's deck owes nothing to this one's: a fresh solver, and
   // the old one's memos (a split round's run to a hundred megabytes) go
   // with the last job that holds it.

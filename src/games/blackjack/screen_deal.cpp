@@ -28,6 +28,7 @@ void BlackjackScreen::startDeal() {
   const Layout& L = layout_;
   const std::string& font = g().textfont;
   nextDeck_ = shuffle(rt().random());
+  coachDeal();
   r_.dealer.emplace(*r_.cards, *r_.marks, "dealer", L.dealerCards(), L.dealerTotal(), font);
   r_.player.emplace(*r_.cards, *r_.marks, "player", L.playerCards(), L.playerTotal(), font);
   // Built bottom to top: the player's first card lies on top of the shoe.

@@ -574,7 +574,8 @@ TEST(BlackjackLayout, TheTopRailCarriesItsTextsOnEveryArea) {
 }  // namespace
 
 // The coach: off until switched on; then, two frames after each decision
-// comes up, the line lists the moves as the analysis values them.
+// comes up (the deal's as its cards come down), the line lists the moves as
+// the analysis values them.
 class BlackjackCoach : public BlackjackScreen {
  protected:
   static std::string advice(const games::blackjack::Decision& d) {
@@ -626,6 +627,27 @@ TEST_F(BlackjackCoach, NamesTheBestMoveOfEachDecisionWithEveryMovesValue) {
     ASSERT_TRUE(h.ok("tapname stand"));
     h.advance(6000);  // the dealer, the result and the next round
   }
+}
+
+// The opening decision is worked out while the cards slide in, and shown
+// the moment they are down; a deal that brings no decision shows nothing.
+TEST_F(BlackjackCoach, WorksOutTheDealWhileItsCardsSlideIn) {
+  open(1000);
+  h.cmd("set coach true");
+  bet({10});
+  stackDeck({S(8), H(10), C(8), D(7)});
+  deal();
+  h.advance(600);
+  EXPECT_FALSE(shown("coach"));  // the cards are still on their way
+  h.advance(300);
+  EXPECT_TRUE(shown("coach"));
+  EXPECT_EQ(text("coach"), advice(opening(H(10), S(8), C(8))));
+  ASSERT_TRUE(h.ok("tapname stand"));
+  h.advance(6000);
+
+  play({10}, {S(9), H(10), C(7), D(1)});  // the dealer's natural ends the round
+  h.advance(100);
+  EXPECT_FALSE(shown("coach"));
 }
 
 TEST_F(BlackjackCoach, FollowsTheSplitHandsAndSaysTheInsuranceIsFree) {
