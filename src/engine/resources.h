@@ -37,9 +37,17 @@ class Resources {
   // from it before is stale. Caches compare version() to notice.
   void changed(const std::string& name);
   std::uint64_t version() const { return version_.load(); }
-  // Pictures a screen is about to show, named while the one before it is
-  // still up (the splash names the home screen's): a presenter may decode
-  // them ahead. Each call adds to the list the presenter has not taken yet.
+  // Pictures about to be shown (an advert that has loaded): a painter may
+  // read them ahead, so that the frame that shows them need not, and keeps
+  // them while they are awaited. Replaces the last list.
+  void await(std::vector<std::string> names);
+  std::vector<std::string> awaited() const;
+  // Changes with every await.
+  std::uint64_t awaitedVersion() const { return awaitedVersion_.load(); }
+  // Pictures the next screen shows first, named while the one before it is
+  // still up (the splash names the home screen's): a presenter may read them
+  // on a thread of its own meanwhile, unlike awaited ones, which it reads at
+  // its next frame and keeps. Each call adds to the list not yet taken.
   void expect(const std::vector<std::string>& names);
   // The names expected since the last call (the presenter's, once a frame).
   std::vector<std::string> takeExpected() const;
@@ -51,6 +59,8 @@ class Resources {
   mutable std::set<std::string> missing_;
   mutable std::vector<std::string> expected_;
   std::atomic<std::uint64_t> version_{0};
+  std::vector<std::string> awaited_;  // under mutex_
+  std::atomic<std::uint64_t> awaitedVersion_{0};
 };
 
 }  // namespace engine

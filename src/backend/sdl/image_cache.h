@@ -97,7 +97,7 @@ class ImageCache {
   void prefetch(const std::vector<std::string>& names);
   // Starts a frame of the tree under root; a file replaced on disk since the
   // last one empties the cache, other screens on the stage let go of the
-  // pictures the stage no longer names.
+  // pictures the stage no longer names, and newly awaited pictures are read.
   void beginFrame(const engine::DisplayObject& root);
   void beginFrame();
   void clear();
@@ -147,6 +147,8 @@ class ImageCache {
   std::list<Entry> order_;  // most recently drawn first
   std::unordered_map<std::string, std::list<Entry>::iterator> textures_;
   std::unordered_set<std::string> unreadable_;
+  std::vector<std::string> awaited_;  // kept as if the stage named them
+  std::uint64_t awaitedVersion_ = 0;
   std::unordered_map<std::string, Ahead> ahead_;  // by path
   std::mutex aheadMutex_;                         // guards the jobs
   std::condition_variable_any aheadQueued_;
