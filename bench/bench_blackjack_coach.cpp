@@ -2,6 +2,8 @@
 // its answer, on a solver that has seen nothing yet (the coach's first
 // decision of a round), for a plain hand, pairs that may split and a split
 // hand; and the longest single step (what a browser frame gives it at most).
+// BM_BlackjackCoachEveryPair times the opening of every pair against every
+// up card once and names the slowest.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -43,21 +45,25 @@ double threadMs() {
   return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
+// One decision from prepare() to its answer, in this thread's processor
+// time; the longest step goes into `longest`.
+double decideOnce(const Decision& d, double& longest) {
+  Solver solver;
+  const double start = threadMs();
+  solver.prepare(d);
+  longest = std::max(longest, threadMs() - start);
+  for (bool done = false; !done;) {
+    const double t0 = threadMs();
+    done = solver.step();
+    longest = std::max(longest, threadMs() - t0);
+  }
+  benchmark::DoNotOptimize(solver.result());
+  return threadMs() - start;
+}
+
 void decide(benchmark::State& state, const Decision& d) {
   double longest = 0;
-  for (auto _ : state) {
-    Solver solver;
-    // The coach's first step prepares the work.
-    const double p0 = threadMs();
-    solver.prepare(d);
-    longest = std::max(longest, threadMs() - p0);
-    for (bool done = false; !done;) {
-      const double t0 = threadMs();
-      done = solver.step();
-      longest = std::max(longest, threadMs() - t0);
-    }
-    benchmark::DoNotOptimize(solver.result());
-  }
+  for (auto _ : state) decideOnce(d, longest);
   state.counters["longest_step_cpu_ms"] = longest;
 }
 
@@ -82,6 +88,43 @@ void BM_BlackjackCoachSplitHand(benchmark::State& state) {
   decide(state, splitHand());
 }
 BENCHMARK(BM_BlackjackCoachSplitHand)->Unit(benchmark::kMillisecond);
+
+// 8-8 against a 10 and 2-2 against a 6 as first asked, and a hard 12 against
+// a 3.
+void BM_BlackjackCoachEightsAgainstTen(benchmark::State& state) {
+  decide(state, opening(10, 8, 21));
+}
+BENCHMARK(BM_BlackjackCoachEightsAgainstTen)->Unit(benchmark::kMillisecond);
+
+void BM_BlackjackCoachTwelveAgainstThree(benchmark::State& state) {
+  decide(state, opening(3, 10, 15));
+}
+BENCHMARK(BM_BlackjackCoachTwelveAgainstThree)->Unit(benchmark::kMillisecond);
+
+// Each pair (by drawing value; the tens as two kings) against each up card
+// from the spades, the slowest reported: its time, pair and up card.
+void BM_BlackjackCoachEveryPair(benchmark::State& state) {
+  double slowest = 0, longest = 0, total = 0;
+  int slowPair = 0, slowUp = 0;
+  for (auto _ : state) {
+    total = 0;
+    for (int pair = 1; pair <= 10; ++pair) {
+      const int first = pair == 10 ? 26 : 13 + pair;   // hearts
+      const int second = pair == 10 ? 39 : 26 + pair;  // clubs
+      for (int up = 1; up <= 10; ++up) {
+        const double ms = decideOnce(opening(up, first, second), longest);
+        total += ms;
+        if (ms > slowest) slowest = ms, slowPair = pair, slowUp = up;
+      }
+    }
+  }
+  state.counters["slowest_ms"] = slowest;
+  state.counters["slowest_pair"] = slowPair;
+  state.counters["slowest_up"] = slowUp;
+  state.counters["all_100_ms"] = total;
+  state.counters["longest_step_cpu_ms"] = longest;
+}
+BENCHMARK(BM_BlackjackCoachEveryPair)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -266,6 +266,12 @@ int runWindow(const Options& o, std::unique_ptr<engine::SaveStore> store) {
     d.title = "The Grand Casino Collection";
     d.fullscreen = o.fullscreen;
     d.fonts = &fonts;
+    // The splash shows neither text nor needs sound: their libraries open
+    // once it is on the screen.
+    d.firstFrameShown = [&sdlAudio, &fonts] {
+      sdlAudio.start();
+      fonts.openInBackground();
+    };
     std::optional<backend::headless::WindowAutomation> automation;
     if (o.automation) {
       backend::headless::AutomationHooks hooks;

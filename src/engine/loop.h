@@ -71,6 +71,8 @@ class Loop {
 
   // Time of the frame being run or last run.
   Ms now() const { return now_; }
+  // Time reached by advance(): at or up to a frame past now().
+  Ms horizon() const { return horizon_; }
   std::int64_t frameCount() const { return frame_; }
 
   // Runs every frame whose time is at most now() + ms, then leaves the

@@ -91,8 +91,9 @@ Ms RestWatch::restFor() const {
   if (quiet_ < kQuietFrames || loop_.moving()) return 0;
   Ms rest = kMaxRestMs;
   // Woken for the frame that runs it: a wake before that frame would run
-  // one that changes nothing.
-  auto until = [&](Ms t) { return Loop::frameAtOrAfter(t) - loop_.now(); };
+  // one that changes nothing. The time already given to advance() but not
+  // yet run as a frame counts, or the wake would come up to a frame late.
+  auto until = [&](Ms t) { return Loop::frameAtOrAfter(t) - loop_.horizon(); };
   if (const auto due = loop_.nextTimerDue()) rest = std::min(rest, until(*due));
   // A tween waiting out its delay (a prompt that stays lit before it fades)
   // wakes the loop as a timer would.

@@ -92,6 +92,14 @@ TEST(RestWatch, RestsUntilTheNextTimerOnlyWhenNothingMoves) {
   EXPECT_EQ(s.watch.restFor(), 0);
   s.frame();
   EXPECT_EQ(s.watch.restFor(), RestWatch::kMaxRestMs);
+
+  // Time handed to the loop but short of a frame is already waited: the
+  // presenter wakes when the real clock reaches the frame, not a frame on.
+  Screen late;
+  for (int i = 0; i < 3; ++i) late.frame();  // the frame at 50 ms
+  late.loop.advance(10);                     // 60 ms: short of the frame at 66 ms
+  Timer due = late.loop.after(40, [] {});    // at 90 ms: the frame at 100 ms runs it
+  EXPECT_EQ(late.watch.restFor(), 40);
 }
 
 TEST(RestWatch, AStepOfASteadyTimerKeepsTheRestAndOtherWorkEndsIt) {

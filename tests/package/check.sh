@@ -38,6 +38,18 @@ done
 desktop-file-validate "$tmp"/root/usr/share/applications/*.desktop
 appstreamcli validate --no-net "$tmp"/root/usr/share/metainfo/*.metainfo.xml
 lintian --fail-on error "$deb" >"$tmp/lintian" 2>&1 || { cat "$tmp/lintian"; fail "lintian reports errors"; }
+# The libraries the program opens itself when first needed (named in it,
+# not linked) come from packages it depends on, as the linked ones do.
+depends=$(dpkg-deb -f "$deb" Depends)
+linked=$(readelf -d "$casino" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+opened=$(strings -a "$casino" | grep -oE 'lib[A-Za-z0-9_+]+(-[0-9.]+)?\.so\.[0-9]+' | sort -u)
+[[ -n $opened ]] || fail "no library the program opens itself was found in it"
+for so in $opened; do
+  grep -qxF "$so" <<<"$linked" && continue
+  owner=$(dpkg -S "$so" 2>/dev/null | head -1 | cut -d: -f1) || true
+  [[ -n $owner ]] || fail "no installed package provides $so, which the program opens"
+  grep -qE "(^|, )$owner( |,|$)" <<<"$depends" || fail "the package opens $so but does not depend on $owner"
+done
 # apt finds every dependency (this checks names and versions, installing nothing).
 apt-get install --simulate -qq "$deb" >/dev/null || fail "apt cannot resolve the package's dependencies"
 echo "package check: $(basename "$deb") passed"

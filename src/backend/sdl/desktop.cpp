@@ -214,6 +214,7 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
     Uint64 last = SDL_GetTicks64();
     Uint64 rested = 0;  // ms waited for input, which the loop's time makes up
     bool running = true;
+    bool firstShown = false;
     while (running) {
       relayout();
       SDL_Event e;
@@ -279,6 +280,11 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
           painter.drawChanges(rt.stage.root(), box.contentToPixels, box.scale, pixelRect(box.area));
           SDL_RenderPresent(renderer.get());
         }
+      }
+      // The first frame is on the screen (every loop draws its first).
+      if (!firstShown) {
+        firstShown = true;
+        if (o.firstFrameShown) guarded(o.firstFrameShown);
       }
       engine::Ms idle = rest.restFor();
       if (o.driver && o.driver->restLimit() >= 0) idle = std::min(idle, o.driver->restLimit());

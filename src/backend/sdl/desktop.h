@@ -32,6 +32,9 @@ struct DesktopOptions {
   FontBook* fonts = nullptr;
   // May be null; when given it is told of every frame and outlives the run.
   DesktopDriver* driver = nullptr;
+  // Called once the first frame is on the screen: what that frame need not
+  // wait for (the sound) starts here. May be empty.
+  std::function<void()> firstFrameShown;
 };
 
 // Shows the runtime in a resizable window until the window is closed, the

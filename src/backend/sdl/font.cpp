@@ -12,23 +12,42 @@ int pixelSizeOf(double size, double scale) {
   return std::max(1, static_cast<int>(std::lround(size * scale)));
 }
 
-int textWidth(TTF_Font* font, const std::string& s) {
+int textWidth(const TtfLibrary& ttf, TTF_Font* font, const std::string& s) {
   if (s.empty()) return 0;
   int w = 0, h = 0;
-  if (TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+  if (ttf.sizeUtf8(font, s.c_str(), &w, &h) != 0) return 0;
   return w;
 }
 
 }  // namespace
 
-FontBook::FontBook() {
-  ready_ = TTF_Init() == 0;
-  if (!ready_) std::cerr << "text: SDL_ttf did not start: " << TTF_GetError() << "\n";
-}
+FontBook::FontBook(OpenTtf openTtf) : openTtf_(openTtf) {}
 
 FontBook::~FontBook() {
+  if (opening_.joinable()) opening_.join();
   fonts_.clear();  // fonts close before the library does
-  if (ready_) TTF_Quit();
+  if (ttf_) ttf_->quit();
+}
+
+void FontBook::openInBackground() {
+  if (!tried_ && !opening_.joinable()) {
+    opening_ = std::jthread([open = openTtf_] { open(nullptr); });
+  }
+}
+
+bool FontBook::started() {
+  if (tried_) return ttf_ != nullptr;
+  tried_ = true;
+  const char* why = nullptr;
+  const TtfLibrary* ttf = openTtf_(&why);
+  if (!ttf) {
+    std::cerr << "text: " << why << "\n";
+  } else if (ttf->init() != 0) {
+    std::cerr << "text: SDL_ttf did not start: " << SDL_GetError() << "\n";
+  } else {
+    ttf_ = ttf;
+  }
+  return ttf_ != nullptr;
 }
 
 const std::string& FontBook::cachedFileFor(const std::string& fontName) {
@@ -38,17 +57,17 @@ const std::string& FontBook::cachedFileFor(const std::string& fontName) {
 }
 
 TTF_Font* FontBook::open(const std::string& file, int pixelSize) {
-  if (!ready_ || file.empty()) return nullptr;
+  if (file.empty() || !started()) return nullptr;
   key_.assign(file);
   key_ += '\x1f';
   key_ += std::to_string(pixelSize);
   if (auto* f = fonts_.find(key_)) return f->get();
-  FontPtr font(TTF_OpenFont(file.c_str(), pixelSize));
+  FontPtr font(ttf_->openFont(file.c_str(), pixelSize), FontCloser{ttf_});
   if (!font) {
-    std::cerr << "text: cannot open " << file << ": " << TTF_GetError() << "\n";
+    std::cerr << "text: cannot open " << file << ": " << SDL_GetError() << "\n";
     return nullptr;
   }
-  TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+  ttf_->setFontHinting(font.get(), TTF_HINTING_LIGHT);
   return fonts_.put(key_, std::move(font)).get();
 }
 
@@ -64,9 +83,10 @@ std::optional<FontBook::Layout> FontBook::layout(const engine::TextStyle& style,
   const int wrapPx = style.wrapWidth > 0
                          ? std::max(1, static_cast<int>(std::lround(style.wrapWidth * pixelScale)))
                          : 0;
-  l.lines = wrapLines(text, wrapPx, [font](const std::string& s) { return textWidth(font, s); });
-  l.lineSkip = TTF_FontLineSkip(font);
-  const int lineH = TTF_FontHeight(font);
+  l.lines = wrapLines(text, wrapPx,
+                      [this, font](const std::string& s) { return textWidth(*ttf_, font, s); });
+  l.lineSkip = ttf_->fontLineSkip(font);
+  const int lineH = ttf_->fontHeight(font);
   int widest = 0;
   for (const auto& line : l.lines) widest = std::max(widest, line.width);
   l.boxW = wrapPx > 0 ? wrapPx : widest;
@@ -106,7 +126,7 @@ SurfacePtr FontBook::render(const engine::TextStyle& style, const std::string& t
   int y = 0;
   for (const auto& line : l->lines) {
     if (!line.text.empty()) {
-      SurfacePtr glyphs(TTF_RenderUTF8_Blended(font, line.text.c_str(), white));
+      SurfacePtr glyphs(ttf_->renderUtf8Blended(font, line.text.c_str(), white));
       if (glyphs) {
         int x = 0;
         if (style.align == engine::Align::Center) x = (l->boxW - glyphs->w) / 2;

@@ -1,26 +1,37 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
 #include "backend/sdl/lru.h"
 #include "backend/sdl/sdl_handles.h"
 #include "backend/sdl/text_wrap.h"
+#include "backend/sdl/ttf_library.h"
 #include "engine/display.h"
 
 namespace backend::sdl {
 
 // Texts through SDL_ttf: measures them in content units for layout and
 // renders them for the painter. Fonts are opened at the pixel size the text
-// is shown at, so glyphs stay crisp at any window size.
+// is shown at, so glyphs stay crisp at any window size. The library is opened
+// for the first text (or ahead of it, openInBackground); without it texts
+// are measured by estimate and not drawn.
 class FontBook final : public engine::TextMeasurer {
  public:
-  FontBook();
+  // Where the library comes from (a test may stand in for a missing one).
+  using OpenTtf = const TtfLibrary* (*)(const char** error);
+  explicit FontBook(OpenTtf openTtf = ttfLibrary);
   ~FontBook() override;
   FontBook(const FontBook&) = delete;
   FontBook& operator=(const FontBook&) = delete;
+
+  // Opens the library on a thread of its own, so that the first text need
+  // not wait for it.
+  void openInBackground();
 
   // Pixels per content unit at which measure() lays texts out.
   void setPixelScale(double scale) { pixelScale_ = scale > 0 ? scale : 1; }
@@ -43,18 +54,28 @@ class FontBook final : public engine::TextMeasurer {
     std::vector<TextLine> lines;
     int boxW = 0, boxH = 0, lineSkip = 0;
   };
+  struct FontCloser {
+    const TtfLibrary* ttf;
+    void operator()(TTF_Font* f) const { ttf->closeFont(f); }
+  };
+  using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
+  // Whether the library is open and started (tried once, at the first text).
+  bool started();
   const std::string& cachedFileFor(const std::string& fontName);
   TTF_Font* open(const std::string& file, int pixelSize);
   std::optional<Layout> layout(const engine::TextStyle& style, const std::string& text,
                                double pixelScale);
 
-  bool ready_ = false;
+  OpenTtf openTtf_;
+  const TtfLibrary* ttf_ = nullptr;  // set once started
+  bool tried_ = false;
   double pixelScale_ = 1;
   std::unordered_map<std::string, std::string> files_;
   Lru<FontPtr> fonts_{32};
   Lru<engine::Size> sizes_{4096};
   std::string key_;  // reused lookup key
   bool warnedNoFont_ = false;
+  std::jthread opening_;  // openInBackground's
 };
 
 }  // namespace backend::sdl

@@ -41,14 +41,21 @@ const Card& valueCard(int index) {
   return cards[static_cast<std::size_t>(index)];
 }
 
+// The counts packed into a key: 3 bits for each of ace .. 9 (at most 4), 5
+// for the tens (at most 16). One card of value v weighs unit(v) in it.
+constexpr std::uint64_t unit(int v) {
+  return v == kTen ? 1 : std::uint64_t{1} << (5 + 3 * (kTen - 1 - v));
+}
+
 struct Counts {
   std::array<int, kValues> n{};
   int left = 0;
+  // Kept as the counts change: the analysis asks for it at every step.
+  std::uint64_t packed = 0;
 
   static Counts fresh() {
     Counts c;
-    for (const Card& card : cardTable()) ++c.n[static_cast<std::size_t>(valueIndex(card))];
-    c.left = deckSize;
+    for (const Card& card : cardTable()) c.put(valueIndex(card));
     return c;
   }
   int& at(int v) { return n[static_cast<std::size_t>(v)]; }
@@ -56,20 +63,17 @@ struct Counts {
   void take(int v) {
     --at(v);
     --left;
+    packed -= unit(v);
   }
   void put(int v) {
     ++at(v);
     ++left;
+    packed += unit(v);
   }
   void take(const Hand& hand) {
     for (const Card& c : hand) take(valueIndex(c));
   }
-  // 3 bits for each of ace .. 9 (at most 4), 5 for the tens (at most 16).
-  std::uint64_t key() const {
-    std::uint64_t k = 0;
-    for (int v = 0; v < kTen; ++v) k = k << 3 | static_cast<std::uint64_t>(at(v));
-    return k << 5 | static_cast<std::uint64_t>(at(kTen));
-  }
+  std::uint64_t key() const { return packed; }
 };
 
 // What decides a hand's future draws: the hard sum and whether it holds an
@@ -90,12 +94,51 @@ int settledTotal(const Hand& hand) {
   return std::min(getCardValue(hand), 22);
 }
 
+// A split hand as its handKey(): the hard sum times two, plus one with an
+// ace. Cheaper to carry through the recursion than its cards.
+int sumOf(const Hand& hand) {
+  return static_cast<int>(handKey(hand));
+}
+int withCard(int sum, int v) {
+  return (sum + 2 * (v + 1)) | static_cast<int>(v == 0);
+}
+// settledTotal() of a hand with that sum, asked of the rules once for each.
+int settledOf(int sum) {
+  static const std::array<int, 128> table = [] {
+    std::array<int, 128> out{};
+    for (int hard = 1; hard < 64; ++hard) {
+      for (int ace = 0; ace < 2; ++ace) {
+        // Any cards with that sum will do: an ace if there is one, then
+        // tens, then what is left, as two cards where one would be an ace.
+        Hand hand;
+        int rest = hard;
+        if (ace == 1) {
+          hand.push_back(valueCard(0));
+          --rest;
+        }
+        for (; rest > 11; rest -= 10) hand.push_back(valueCard(kTen));
+        if (rest == 11) {
+          hand.push_back(valueCard(8));
+          hand.push_back(valueCard(1));
+        } else if (rest == 1 && ace == 0) {
+          continue;  // no such hand without an ace
+        } else if (rest > 0) {
+          hand.push_back(valueCard(rest - 1));
+        }
+        out[static_cast<std::size_t>(hard << 1 | ace)] = settledTotal(hand);
+      }
+    }
+    return out;
+  }();
+  return table[static_cast<std::size_t>(sum)];
+}
+
 // The chances of the dealer's verdicts, indexed by SingleOutcome or
 // SplitVerdict, over the rounds in which the dealer had no natural.
 using Verdicts = std::array<double, 6>;
-// The dealer's chances of stopping on its lowest stopping total, on one
-// above it, and of a bust.
-using Stops = std::array<double, 3>;
+// The dealer's chances of stopping on its lowest stopping total and on one
+// above it; a bust is the rest of the rounds without a natural.
+using Stops = std::array<double, 2>;
 
 template <typename E>
 constexpr std::size_t at(E e) {
@@ -268,10 +311,16 @@ struct Solver::Impl {
   }
 
   // The hole card makes no natural.
+  std::array<bool, kValues> naturals{};  // by the hole card's value
+  void seat(const Card& upCard) {
+    up = upCard;
+    for (int v = 0; v < kValues; ++v)
+      naturals[static_cast<std::size_t>(v)] = isNatural(up, valueCard(v));
+  }
   double noNatural() const {
     int natural = 0;
     for (int v = 0; v < kValues; ++v) {
-      if (isNatural(up, valueCard(v))) natural += deck.at(v);
+      if (naturals[static_cast<std::size_t>(v)]) natural += deck.at(v);
     }
     return 1 - natural / static_cast<double>(deck.left);
   }
@@ -418,139 +467,201 @@ struct Solver::Impl {
     int lowest = 0;
     std::uint32_t mask = 0;
     std::array<int, 3> verdict{};  // on lowest, above it, bust
+    // What each of the three pays and whether it pays anything, by whether
+    // hand 1 and hand 2 doubled.
+    std::array<std::array<std::array<Value, 3>, 2>, 2> pays{};
   };
 
   // The memos of hand 2's play and of the dealer's stops hold the most
   // entries (millions for low pairs); bounded, they take some 20 MB, and a
   // value pushed out is worked out again when asked for.
-  static constexpr std::size_t kHand2Slots = std::size_t{1} << 19;
-  static constexpr std::size_t kDealerSlots = std::size_t{1} << 18;
+  static constexpr std::size_t kHand2Slots = std::size_t{1} << 20;
+  static constexpr std::size_t kDealerSlots = std::size_t{1} << 19;
   struct SplitRound {
+    explicit SplitRound(bool wholeAnalysis)
+        : hand2(kHand2Slots, wholeAnalysis), dealer(kDealerSlots, wholeAnalysis) {}
     Card second;  // hand 2's first card
     Memo<Value> hand1;
-    Memo<Value> hand2{kHand2Slots};
+    Memo<Value> hand2;
     // Hand 2's play from the pieces the coach's steps start from (never
     // pushed out: the last step reads them all).
     Memo<Value> hand2Roots;
     // By deck and the lowest total the dealer stops on.
-    Memo<Stops> dealer{kDealerSlots};
+    Memo<Stops> dealer;
     std::array<std::array<Shape, 23>, 23> shapes{};
   };
   SplitRound* round = nullptr;
 
-  Value settleSplit(int p1, int b1, int p2, int b2) {
+  // The round's result per verdict, with the insurance on hand 1's win.
+  Value paid(SplitVerdict verdict, int b1, int b2) const {
+    switch (verdict) {
+      case SplitVerdict::Hand1Wins:
+        return {b1 + ins - b2, 1};
+      case SplitVerdict::Hand2Wins:
+        return {static_cast<double>(b2 - b1), 1};
+      case SplitVerdict::BothWin:
+        return {b1 + b2 + ins, 1};
+      case SplitVerdict::Push:
+        return {0, 1};
+      case SplitVerdict::DealerWins:
+      case SplitVerdict::Draw:
+        break;
+    }
+    return {-static_cast<double>(b1 + b2), 0};
+  }
+
+  Shape& shapeOf(int p1, int p2) {
+    Shape& shape = round->shapes[static_cast<std::size_t>(p1)][static_cast<std::size_t>(p2)];
+    if (shape.known) return shape;
     const auto judge = [p1, p2](int d) {
       const SplitVerdict verdict = splitDealerRule(d, p1, p2);
       return verdict == SplitVerdict::Draw ? -1 : static_cast<int>(verdict);
     };
-    Shape& shape = round->shapes[static_cast<std::size_t>(p1)][static_cast<std::size_t>(p2)];
-    if (!shape.known) {
-      shape.known = true;
-      shape.mask = stopsOf(judge);
-      shape.lowest = std::countr_zero(shape.mask);
-      shape.simple = shape.lowest <= kBust && shape.mask == ~0u << shape.lowest;
-      for (int d = shape.lowest + 2; d <= 21; ++d) shape.simple &= judge(d) == judge(d - 1);
-      shape.verdict = {judge(shape.lowest), judge(std::min(shape.lowest + 1, 21)), judge(kBust)};
-    }
-    Verdicts v{};
-    if (shape.simple) {
-      const std::uint64_t key = deck.key() | static_cast<std::uint64_t>(shape.lowest) << 32;
-      const Stops* found = round->dealer.find(key);
-      if (found == nullptr) {
-        const Finals f = dealerFinals(shape.mask);
-        Stops s{};
-        for (int d = shape.lowest; d <= kBust; ++d) {
-          s[d == shape.lowest ? 0 : d == kBust ? 2 : 1] += f.at[d];
+    shape.known = true;
+    shape.mask = stopsOf(judge);
+    shape.lowest = std::countr_zero(shape.mask);
+    shape.simple = shape.lowest <= kBust && shape.mask == ~0u << shape.lowest;
+    for (int d = shape.lowest + 2; d <= 21; ++d) shape.simple &= judge(d) == judge(d - 1);
+    shape.verdict = {judge(shape.lowest), judge(std::min(shape.lowest + 1, 21)), judge(kBust)};
+    for (int b1 = 1; b1 <= 2; ++b1) {
+      for (int b2 = 1; b2 <= 2; ++b2) {
+        for (std::size_t i = 0; shape.simple && i < 3; ++i) {
+          shape.pays[static_cast<std::size_t>(b1 - 1)][static_cast<std::size_t>(b2 - 1)][i] =
+              paid(static_cast<SplitVerdict>(shape.verdict[i]), b1, b2);
         }
-        found = &round->dealer.add(key, s);
       }
-      for (std::size_t i = 0; i < 3; ++i) {
-        if ((*found)[i] != 0) v[static_cast<std::size_t>(shape.verdict[i])] += (*found)[i];
-      }
-    } else {
-      v = verdicts(dealerFinals(shape.mask), judge);
     }
-    const double lost = v[at(SplitVerdict::DealerWins)] + v[at(SplitVerdict::Draw)];
-    return {v[at(SplitVerdict::Hand1Wins)] * (b1 + ins - b2) +
-                v[at(SplitVerdict::Hand2Wins)] * (b2 - b1) +
-                v[at(SplitVerdict::BothWin)] * (b1 + b2 + ins) - lost * (b1 + b2),
-            v[at(SplitVerdict::Push)] + v[at(SplitVerdict::Hand1Wins)] +
-                v[at(SplitVerdict::Hand2Wins)] + v[at(SplitVerdict::BothWin)]};
+    return shape;
   }
 
-  // Hand 2 knows how hand 1 ended. A two-card 21 does not end its turn.
-  Options hand2Options(int p1, int b1, Hand& h2, bool mayDouble) {
-    Options out;
-    prefetchHand2(p1, b1, h2);
-    out.add(Move::Stand, settleSplit(p1, b1, settledTotal(h2), 1));
-    out.add(Move::Hit, overNextCard(h2, [&] {
-              const int t = settledTotal(h2);
-              return t >= 21 ? settleSplit(p1, b1, t, 1) : playHand2(p1, b1, h2, false);
-            }));
-    if (mayDouble) {
-      out.add(Move::Double,
-              overNextCard(h2, [&] { return settleSplit(p1, b1, settledTotal(h2), 2); }));
+  Value settleSplit(int p1, int b1, int p2, int b2) {
+    const Shape& shape = shapeOf(p1, p2);
+    if (!shape.simple) {
+      const auto judge = [p1, p2](int d) {
+        const SplitVerdict verdict = splitDealerRule(d, p1, p2);
+        return verdict == SplitVerdict::Draw ? -1 : static_cast<int>(verdict);
+      };
+      const Verdicts v = verdicts(dealerFinals(shape.mask), judge);
+      Value out;
+      for (std::size_t i = 0; i < v.size(); ++i) {
+        if (v[i] != 0) addWeighted(out, v[i], paid(static_cast<SplitVerdict>(i), b1, b2));
+      }
+      return out;
     }
+    const std::uint64_t key = deck.key() | static_cast<std::uint64_t>(shape.lowest) << 32;
+    const Stops* found = round->dealer.find(key);
+    if (found == nullptr) {
+      const Finals f = dealerFinals(shape.mask);
+      Stops s{};
+      for (int d = shape.lowest; d <= 21; ++d) s[d == shape.lowest ? 0 : 1] += f.at[d];
+      found = &round->dealer.add(key, s);
+    }
+    const auto& pays =
+        shape.pays[static_cast<std::size_t>(b1 - 1)][static_cast<std::size_t>(b2 - 1)];
+    const Stops& s = *found;
+    Value out;
+    addWeighted(out, s[0], pays[0]);
+    addWeighted(out, s[1], pays[1]);
+    addWeighted(out, noNatural() - s[0] - s[1], pays[2]);
     return out;
   }
 
-  static std::uint64_t hand2Key(std::uint64_t deckKey, std::uint64_t hand, int p1, int b1,
-                                bool first) {
-    return deckKey | hand << 32 | static_cast<std::uint64_t>(p1) << 38 |
+  // Hand 2 knows how hand 1 ended. A two-card 21 does not end its turn.
+  // Hit and double take the same next cards: one pass over them.
+  Options hand2Options(int p1, int b1, int h2, bool mayDouble) {
+    Options out;
+    prefetchHand2(p1, b1, h2);
+    out.add(Move::Stand, settleSplit(p1, b1, settledOf(h2), 1));
+    Value hit, doubled;
+    const double total = deck.left;
+    for (int v = 0; v < kValues; ++v) {
+      const int n = deck.at(v);
+      if (n == 0) continue;
+      deck.take(v);
+      const int h = withCard(h2, v);
+      const int t = settledOf(h);
+      addWeighted(hit, n / total,
+                  t >= 21 ? settleSplit(p1, b1, t, 1) : playHand2(p1, b1, h, false));
+      if (mayDouble) addWeighted(doubled, n / total, settleSplit(p1, b1, t, 2));
+      deck.put(v);
+    }
+    out.add(Move::Hit, hit);
+    if (mayDouble) out.add(Move::Double, doubled);
+    return out;
+  }
+
+  static std::uint64_t hand2Key(std::uint64_t deckKey, int h2, int p1, int b1, bool first) {
+    return deckKey | static_cast<std::uint64_t>(h2) << 32 | static_cast<std::uint64_t>(p1) << 38 |
            static_cast<std::uint64_t>(b1 == 2) << 43 | static_cast<std::uint64_t>(first) << 44;
   }
 
   // The memo slots the next card's hands will ask for, fetched together:
   // the lookups wait on memory, not on sums.
-  void prefetchHand2(int p1, int b1, Hand& h2) {
+  void prefetchHand2(int p1, int b1, int h2) {
     const std::uint64_t here = deck.key();
     for (int v = 0; v < kValues; ++v) {
       if (deck.at(v) == 0) continue;
-      const std::uint64_t unit = v == kTen ? 1 : std::uint64_t{1} << (5 + 3 * (kTen - 1 - v));
-      h2.push_back(valueCard(v));
-      const int t = settledTotal(h2);
-      if (t < 21) round->hand2.prefetch(hand2Key(here - unit, handKey(h2), p1, b1, false));
+      const int h = withCard(h2, v);
+      const int t = settledOf(h);
+      if (t < 21) round->hand2.prefetch(hand2Key(here - unit(v), h, p1, b1, false));
       const Shape& shape = round->shapes[static_cast<std::size_t>(p1)][static_cast<std::size_t>(t)];
       if (shape.known && shape.simple) {
-        round->dealer.prefetch((here - unit) | static_cast<std::uint64_t>(shape.lowest) << 32);
+        round->dealer.prefetch((here - unit(v)) | static_cast<std::uint64_t>(shape.lowest) << 32);
       }
-      h2.pop_back();
     }
   }
 
-  Value playHand2(int p1, int b1, Hand& h2, bool first) {
-    const std::uint64_t key = hand2Key(deck.key(), handKey(h2), p1, b1, first);
+  Value playHand2(int p1, int b1, int h2, bool first) {
+    const std::uint64_t key = hand2Key(deck.key(), h2, p1, b1, first);
     // The roots first: few, and the last step asks only for them.
     if (const Value* root = round->hand2Roots.find(key)) return *root;
     if (const Value* known = round->hand2.find(key)) return *known;
     return round->hand2.add(key, hand2Options(p1, b1, h2, first).best().first);
   }
 
-  // Hand 2 takes its second card once hand 1 is done.
-  Value startHand2(int p1, int b1) {
-    Hand h2{round->second};
-    return overNextCard(h2, [&] { return playHand2(p1, b1, h2, true); });
-  }
-
-  Options hand1Options(Hand& h1, bool mayDouble) {
-    Options out;
-    out.add(Move::Stand, startHand2(settledTotal(h1), 1));
-    out.add(Move::Hit, overNextCard(h1, [&] {
-              const int t = settledTotal(h1);
-              return t >= 21 ? startHand2(t, 1) : playHand1(h1, false);
-            }));
-    if (mayDouble) {
-      out.add(Move::Double, overNextCard(h1, [&] { return startHand2(settledTotal(h1), 2); }));
+  // Sums fn(sum) over the next card into a split hand, weighted by its
+  // chance.
+  template <typename Fn>
+  Value overNextCard(int sum, const Fn& fn) {
+    Value out;
+    const double total = deck.left;
+    for (int v = 0; v < kValues; ++v) {
+      const int n = deck.at(v);
+      if (n == 0) continue;
+      deck.take(v);
+      addWeighted(out, n / total, fn(withCard(sum, v)));
+      deck.put(v);
     }
     return out;
   }
 
-  Value playHand1(Hand& h1, bool first) {
+  // Hand 2 takes its second card once hand 1 is done.
+  Value startHand2(int p1, int b1) {
+    return overNextCard(sumOf({round->second}),
+                        [&](int h2) { return playHand2(p1, b1, h2, true); });
+  }
+
+  Options hand1Options(int h1, bool mayDouble) {
+    Options out;
+    out.add(Move::Stand, startHand2(settledOf(h1), 1));
+    out.add(Move::Hit, overNextCard(h1, [&](int h) {
+              const int t = settledOf(h);
+              return t >= 21 ? startHand2(t, 1) : playHand1(h, false);
+            }));
+    if (mayDouble) {
+      out.add(Move::Double, overNextCard(h1, [&](int h) { return startHand2(settledOf(h), 2); }));
+    }
+    return out;
+  }
+
+  Value playHand1(int h1, bool first) {
     const std::uint64_t key = deck.key() << 1 | static_cast<std::uint64_t>(first);
     if (const Value* known = round->hand1.find(key)) return *known;
     return round->hand1.add(key, hand1Options(h1, first).best().first);
   }
 
+  // On for the fresh deck's analysis, on every core.
+  bool wholeAnalysis = false;
   // Off: the pair is never split (the figure without splits).
   bool splitting = true;
   // Split rounds already valued, by the deck after the deal.
@@ -563,7 +674,7 @@ struct Solver::Impl {
   // The split round whose deck after the deal has the key `dealt`.
   SplitRound& splitRoundFor(std::uint64_t dealt, const Card& second) {
     if (!kept || keptDeck != dealt || kept->second.number != second.number) {
-      kept = std::make_unique<SplitRound>();
+      kept = std::make_unique<SplitRound>(wholeAnalysis);
       kept->second = second;
       keptDeck = dealt;
     }
@@ -575,10 +686,9 @@ struct Solver::Impl {
     if (auto it = splits.find(key); it != splits.end()) return it->second;
     SplitRound* outer = round;
     round = &splitRoundFor(key, pair[1]);
-    Hand h1{pair[0]};
-    const Value v = overNextCard(h1, [&] {
+    const Value v = overNextCard(sumOf({pair[0]}), [&](int h1) {
       // A two-card 21 on hand 1 stands at once.
-      if (getCardValue(h1) == 21) return startHand2(21, 1);
+      if (settledOf(h1) == 21) return startHand2(21, 1);
       return playHand1(h1, true);
     });
     round = outer;
@@ -614,7 +724,7 @@ struct Solver::Impl {
   };
   struct Piece {
     Counts deck;
-    Hand h2;
+    int h2;
     bool first, root;
   };
   // A hand 2 whose cards count less than this (aces as 1) has much ahead of
@@ -625,7 +735,7 @@ struct Solver::Impl {
   std::vector<Ending> endings;
   std::size_t nextEnding = 0;
   // Hand 2 as every end finds it; whether its next card may be doubled on.
-  Hand startH2;
+  int startH2 = 0;
   bool startFirst = false;
   std::vector<Piece> pieces;
   std::size_t nextPiece = 0;
@@ -654,37 +764,35 @@ struct Solver::Impl {
   }
 
   // The pieces after one end, each hand after the hands it leads to.
-  void addPieces(Hand& h2, bool first, bool root) {
+  void addPieces(int h2, bool first, bool root) {
     for (int v = 0; v < kValues; ++v) {
       if (deck.at(v) == 0) continue;
       deck.take(v);
-      h2.push_back(valueCard(v));
-      const int t = settledTotal(h2);
+      const int h = withCard(h2, v);
+      const int t = settledOf(h);
       if (first || t < 21) {
-        if (t < 21 && static_cast<int>(handKey(h2) >> 1) < kPartBelow) addPieces(h2, false, false);
-        pieces.push_back({deck, h2, first, root});
+        if (t < 21 && (h >> 1) < kPartBelow) addPieces(h, false, false);
+        pieces.push_back({deck, h, first, root});
       }
-      h2.pop_back();
       deck.put(v);
     }
   }
 
   // Every way hand 1 can end from here, each deck once.
-  void collectEndings(Hand& h1, bool first, std::unordered_set<std::uint64_t>& seen) {
+  void collectEndings(int h1, bool first, std::unordered_set<std::uint64_t>& seen) {
     if (!seen.insert(deck.key() << 1 | static_cast<std::uint64_t>(first)).second) return;
-    endings.push_back({deck, settledTotal(h1), 1});
+    endings.push_back({deck, settledOf(h1), 1});
     for (int v = 0; v < kValues; ++v) {
       if (deck.at(v) == 0) continue;
       deck.take(v);
-      h1.push_back(valueCard(v));
-      const int t = settledTotal(h1);
+      const int h = withCard(h1, v);
+      const int t = settledOf(h);
       if (t >= 21) {
         endings.push_back({deck, t, 1});
       } else {
-        collectEndings(h1, false, seen);
+        collectEndings(h, false, seen);
       }
       if (first) endings.push_back({deck, t, 2});
-      h1.pop_back();
       deck.put(v);
     }
   }
@@ -694,7 +802,7 @@ struct Solver::Impl {
   void reset(const Hand& seen, const Card& upCard) {
     deck = Counts::fresh();
     deck.take(seen);
-    up = upCard;
+    seat(upCard);
     useInsurance(up.isAce() ? 0.5 : 0);
   }
 
@@ -725,7 +833,7 @@ struct Solver::Impl {
     deck = Counts::fresh();
     deck.take(seen);
     deck.take(valueIndex(upCard));
-    up = upCard;
+    seat(upCard);
     useInsurance(insurance);
   }
 
@@ -797,12 +905,10 @@ std::vector<Option> Solver::options(const Decision& d) {
     s.begin(hand, d.up, d.ins);
     return s.given(s.openingOptions(hand, d.mayDouble, d.maySplit));
   }
-  Hand h1 = d.hand1;
-  Hand h2 = d.hand2;
   s.enterSplit(d);
-  const Options o = d.handTurn == 1
-                        ? s.hand1Options(h1, d.mayDouble)
-                        : s.hand2Options(settledTotal(h1), d.hand1Doubled ? 2 : 1, h2, d.mayDouble);
+  const Options o = d.handTurn == 1 ? s.hand1Options(sumOf(d.hand1), d.mayDouble)
+                                    : s.hand2Options(settledTotal(d.hand1), d.hand1Doubled ? 2 : 1,
+                                                     sumOf(d.hand2), d.mayDouble);
   s.round = nullptr;
   return s.given(o);
 }
@@ -814,7 +920,7 @@ void Solver::prepare(const Decision& d) {
   s.nextEnding = 0;
   s.pieces.clear();
   s.nextPiece = 0;
-  s.startH2 = d.handTurn == 2 ? d.hand2 : Hand{d.cards.at(1)};
+  s.startH2 = sumOf(d.handTurn == 2 ? d.hand2 : Hand{d.cards.at(1)});
   s.startFirst = d.handTurn != 2;
   s.singles.clear();
   s.nextSingle = 0;
@@ -827,26 +933,23 @@ void Solver::prepare(const Decision& d) {
     s.begin(d.cards, d.up, d.ins);
     if (s.splits.count(s.deckKey(0)) == 0) {
       s.enterSplit(d);
-      Hand h1{d.cards[0]};
       std::unordered_set<std::uint64_t> seen;
       for (int v = 0; v < kValues; ++v) {
         if (s.deck.at(v) == 0) continue;
         s.deck.take(v);
-        h1.push_back(valueCard(v));
-        if (getCardValue(h1) == 21) {
+        const int h1 = withCard(sumOf({d.cards[0]}), v);
+        if (settledOf(h1) == 21) {
           s.endings.push_back({s.deck, 21, 1});
         } else {
           s.collectEndings(h1, true, seen);
         }
-        h1.pop_back();
         s.deck.put(v);
       }
     }
   } else if (d.handTurn == 1) {
     s.enterSplit(d);
-    Hand h1 = d.hand1;
     std::unordered_set<std::uint64_t> seen;
-    s.collectEndings(h1, d.mayDouble, seen);
+    s.collectEndings(sumOf(d.hand1), d.mayDouble, seen);
   } else if (d.handTurn == 2) {
     s.enterSplit(d);
     s.endings.push_back({s.deck, settledTotal(d.hand1), d.hand1Doubled ? 2 : 1});
@@ -878,8 +981,7 @@ bool Solver::step() {
         s.deck = e.deck;
         s.pieces.clear();
         s.nextPiece = 0;
-        Hand h2 = s.startH2;
-        s.addPieces(h2, s.startFirst, true);
+        s.addPieces(s.startH2, s.startFirst, true);
         if (s.pieces.empty()) ++s.nextEnding;
         continue;
       }
@@ -887,8 +989,7 @@ bool Solver::step() {
       const Impl::Ending& e = s.endings[s.nextEnding];
       s.deck = piece.deck;
       const Value v = s.playHand2(e.p1, e.b1, piece.h2, piece.first);
-      const std::uint64_t key =
-          Impl::hand2Key(s.deck.key(), handKey(piece.h2), e.p1, e.b1, piece.first);
+      const std::uint64_t key = Impl::hand2Key(s.deck.key(), piece.h2, e.p1, e.b1, piece.first);
       if (piece.root && s.round->hand2Roots.find(key) == nullptr) s.round->hand2Roots.add(key, v);
       if (s.nextPiece == s.pieces.size()) ++s.nextEnding;
     } while ((s.nextPiece < s.pieces.size() || s.nextEnding < s.endings.size()) &&
@@ -937,6 +1038,7 @@ Value freshDeckValue(bool splits) {
     const int pair = task / kValues, upValue = task % kValues;
     Solver solver;
     Solver::Impl& s = *solver.impl_;
+    s.wholeAnalysis = true;
     const Hand cards{valueCard(pair), cardByNumber(kRanks + pair + 1)};
     s.begin(cards, cardByNumber(2 * kRanks + upValue + 1), upValue == 0 ? 0.5 : 0);
     splitValues[static_cast<std::size_t>(pair)][static_cast<std::size_t>(upValue)] = s.split(cards);

@@ -7,6 +7,10 @@
 #include <new>
 #include <type_traits>
 
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <sys/mman.h>
+#endif
+
 namespace games::blackjack {
 
 // The analysis's memo of values by a 64-bit key: open addressing in one
@@ -26,7 +30,10 @@ class Memo {
 
  public:
   // Without a limit the table grows as it fills; the limit is a power of 2.
-  explicit Memo(std::size_t slotLimit = 0) : limit_(slotLimit) {
+  // Huge: a large table is mapped in huge pages where the system has them,
+  // for work on many threads, where touching it page by page stops every
+  // thread at each fault; a page's first touch then clears 2 MB at once.
+  explicit Memo(std::size_t slotLimit = 0, bool huge = false) : limit_(slotLimit), huge_(huge) {
     if (limit_ != 0) allocate(limit_);
   }
 
@@ -78,21 +85,46 @@ class Memo {
     std::uint64_t key;  // 0: empty
     V value;
   };
+  static constexpr std::size_t kMapFrom = std::size_t{1} << 21;
   struct Free {
-    void operator()(Slot* p) const { std::free(p); }
+    std::size_t bytes = 0;  // mapped; 0 from calloc
+    void operator()(Slot* p) const {
+#ifdef MADV_HUGEPAGE
+      if (bytes != 0) {
+        munmap(p, bytes);
+        return;
+      }
+#endif
+      std::free(p);
+    }
   };
 
-  std::size_t mask() const { return size_ - 1; }
+  std::size_t mask() const {
+    return size_ - 1;
+  }
   // A growing table is never full, so a search ends on an empty slot.
-  std::size_t probes() const { return limit_ != 0 ? kProbes : size_; }
+  std::size_t probes() const {
+    return limit_ != 0 ? kProbes : size_;
+  }
   std::size_t index(std::uint64_t key) const {
     // Fibonacci hashing: the keys are packed counts with few bits changing.
     return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask();
   }
   void allocate(std::size_t slots) {
-    void* p = std::calloc(slots, sizeof(Slot));
+    const std::size_t bytes = slots * sizeof(Slot);
+    void* p = nullptr;
+    std::size_t mapped = 0;
+#ifdef MADV_HUGEPAGE
+    if (huge_ && bytes >= kMapFrom) {
+      p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+      if (p == MAP_FAILED) throw std::bad_alloc();
+      madvise(p, bytes, MADV_HUGEPAGE);
+      mapped = bytes;
+    }
+#endif
+    if (p == nullptr) p = std::calloc(slots, sizeof(Slot));
     if (p == nullptr) throw std::bad_alloc();
-    slots_.reset(static_cast<Slot*>(p));
+    slots_ = std::unique_ptr<Slot[], Free>(static_cast<Slot*>(p), Free{mapped});
     size_ = slots;
     count_ = 0;
   }
@@ -106,6 +138,7 @@ class Memo {
   }
 
   std::size_t limit_;
+  bool huge_;
   std::unique_ptr<Slot[], Free> slots_;
   std::size_t size_ = 0;
   std::size_t count_ = 0;

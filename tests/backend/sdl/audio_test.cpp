@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "backend/sdl/audio.h"
+#include "backend/sdl/mixer_library.h"
 
 namespace {
 
@@ -112,6 +113,54 @@ TEST_F(SdlAudioTest, DeviceModePlaysThroughTheMixer) {
   // A single play holds its channel while it sounds.
   const int ch = audio.play(audio.load("sounds/tone.wav"));
   EXPECT_TRUE(audio.playing(ch));
+}
+
+// The device starts after the first frame: the music asked for before that
+// holds its channel and keeps its volume, and a single play does not wait
+// for a start that nobody asks for.
+TEST_F(SdlAudioTest, PlaysAskedForBeforeTheDeviceStartsAreKept) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  SdlAudio audio(res_);
+  const int tone = audio.load("sounds/tone.wav");
+  const int music = audio.play(tone, -1);
+  ASSERT_GE(music, 0);
+  EXPECT_TRUE(audio.playing(music));
+  EXPECT_NE(audio.freeChannel(), music);
+  audio.setVolume(music, 0.5);
+  audio.start();
+  const bool silent = audio.silent();
+  unsetenv("SDL_AUDIODRIVER");
+  if (silent) GTEST_SKIP() << "no audio driver here";
+  EXPECT_TRUE(audio.playing(music));
+  EXPECT_EQ(backend::sdl::mixerLibrary(nullptr)->volume(music, -1), MIX_MAX_VOLUME / 2);
+
+  SdlAudio other(res_);
+  const int ch = other.play(other.load("sounds/click.wav"));
+  EXPECT_TRUE(other.playing(ch));
+}
+
+// Without SDL_mixer the player is told why, once, and the game plays on
+// silently.
+TEST_F(SdlAudioTest, WithoutTheSoundLibraryItPlaysSilently) {
+  testing::internal::CaptureStderr();
+  {
+    SdlAudio audio(res_, false, [](const char** error) -> const backend::sdl::MixerLibrary* {
+      if (error)
+        *error = "libSDL2_mixer-2.0.so.0 cannot be opened (gone), so the game plays without sound";
+      return nullptr;
+    });
+    const int music = audio.play(audio.load("sounds/tone.wav"), -1);
+    audio.start();
+    EXPECT_TRUE(audio.silent());
+    EXPECT_TRUE(audio.playing(music));  // as silent mode's music
+    audio.stop(music);
+    checkTracking(audio);
+  }
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find("sound: libSDL2_mixer-2.0.so.0 cannot be opened (gone), so the game plays "
+                      "without sound\n"),
+            std::string::npos)
+      << said;
 }
 
 }  // namespace

@@ -74,6 +74,28 @@ std::pair<int, int> litColumns(const SDL_Surface* s, int y0, int y1) {
   return {left, right};
 }
 
+// Without SDL_ttf the player is told why, once; texts keep an estimated
+// size for layout and are not drawn.
+TEST(SdlFontMeasure, WithoutTheTextLibraryTextsAreEstimatedAndNotDrawn) {
+  testing::internal::CaptureStderr();
+  FontBook fonts([](const char** error) -> const backend::sdl::TtfLibrary* {
+    if (error) *error = "libSDL2_ttf-2.0.so.0 cannot be opened (gone), so texts are not shown";
+    return nullptr;
+  });
+  fonts.openInBackground();
+  const engine::TextStyle style{"system", 24};
+  const engine::Size size = fonts.measure(style, "5000"),
+                     guess = engine::estimateText(style, "5000");
+  EXPECT_DOUBLE_EQ(size.w, guess.w);
+  EXPECT_DOUBLE_EQ(size.h, guess.h);
+  EXPECT_EQ(fonts.render(style, "5000", 2), nullptr);
+  const std::string said = testing::internal::GetCapturedStderr();
+  const std::string why =
+      "text: libSDL2_ttf-2.0.so.0 cannot be opened (gone), so texts are not shown";
+  ASSERT_NE(said.find(why), std::string::npos) << said;
+  EXPECT_EQ(said.find(why, said.find(why) + 1), std::string::npos) << said;
+}
+
 TEST(SdlFontRender, LinesAlignWithinTheBox) {
   FontBook fonts;
   engine::TextStyle style{"system-bold", 20};
