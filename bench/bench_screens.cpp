@@ -146,7 +146,8 @@ BENCHMARK(BM_QuitAlertOverTable)->Apply(bothSizes)->Unit(benchmark::kMillisecond
 // Times the frames in which something arrives over a screen standing still
 // and those in which it goes again: `bring` puts it up, timed with its
 // frame; `takeAway` removes it, timed with its frame (reported as away_*);
-// `settle` (may be empty) runs untimed after that.
+// `settle` (may be empty) runs untimed after that, and a frame is drawn
+// after it, as the desktop draws one whenever its loop wakes.
 void drawArrivals(benchmark::State& state, Rig& rig, const std::function<void()>& bring,
                   const std::function<void()>& takeAway, const std::function<void()>& settle = {}) {
   std::vector<double> ms, away;
@@ -160,7 +161,10 @@ void drawArrivals(benchmark::State& state, Rig& rig, const std::function<void()>
   frame();  // textures made before timing
   takeAway();
   frame();
-  if (settle) settle();
+  if (settle) {
+    settle();
+    frame();
+  }
   for (auto _ : state) {
     double start = cpuMs();
     bring();
@@ -171,7 +175,10 @@ void drawArrivals(benchmark::State& state, Rig& rig, const std::function<void()>
     takeAway();
     frame();
     away.push_back(cpuMs() - start);
-    if (settle) settle();
+    if (settle) {
+      settle();
+      frame();
+    }
     state.ResumeTiming();
   }
   state.counters["drawn"] = ms.empty() ? 0 : drawn / static_cast<double>(ms.size());

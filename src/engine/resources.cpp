@@ -49,6 +49,17 @@ std::string Resources::resolve(const std::string& name) const {
   return {};
 }
 
+void Resources::await(std::vector<std::string> names) {
+  std::lock_guard lock(mutex_);
+  awaited_ = std::move(names);
+  ++awaitedVersion_;
+}
+
+std::vector<std::string> Resources::awaited() const {
+  std::lock_guard lock(mutex_);
+  return awaited_;
+}
+
 void Resources::changed(const std::string& name) {
   {
     std::lock_guard lock(mutex_);

@@ -37,6 +37,13 @@ class Resources {
   // from it before is stale. Caches compare version() to notice.
   void changed(const std::string& name);
   std::uint64_t version() const { return version_.load(); }
+  // Pictures about to be shown (an advert that has loaded): a painter may
+  // read them ahead, so that the frame that shows them need not, and keeps
+  // them while they are awaited. Replaces the last list.
+  void await(std::vector<std::string> names);
+  std::vector<std::string> awaited() const;
+  // Changes with every await.
+  std::uint64_t awaitedVersion() const { return awaitedVersion_.load(); }
 
  private:
   std::filesystem::path root_;
@@ -44,6 +51,8 @@ class Resources {
   mutable std::mutex mutex_;
   mutable std::set<std::string> missing_;
   std::atomic<std::uint64_t> version_{0};
+  std::vector<std::string> awaited_;  // under mutex_
+  std::atomic<std::uint64_t> awaitedVersion_{0};
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/runtime.h"
 #include "services/house_backgrounds.h"
 
 namespace services {
@@ -75,6 +76,12 @@ HouseCard buildHouseCard(Group& parent, const Runtime& rt, const HouseGame& game
                 });
   card.close->name = name + ".close";
   return card;
+}
+
+std::vector<std::string> houseCardPictures(const Runtime& rt, const HouseGame& game) {
+  const double w = rt.sideways ? rt.h : rt.w, h = rt.sideways ? rt.w : rt.h;
+  return {houseBackgroundName(houseFrameFor(w, h)), tileImage(game), "ads/close_off.png",
+          "ads/close_on.png"};
 }
 
 }  // namespace services

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/button.h"
 #include "engine/display.h"
@@ -32,5 +33,9 @@ struct HouseCard {
 // the game's name, tile and line, and a close button.
 HouseCard buildHouseCard(engine::Group& parent, const engine::Runtime& rt, const HouseGame& game,
                          const std::string& name, std::function<void()> onClose);
+
+// The pictures buildHouseCard shows for that game on the frame the player
+// sees now.
+std::vector<std::string> houseCardPictures(const engine::Runtime& rt, const HouseGame& game);
 
 }  // namespace services

@@ -26,6 +26,10 @@ const HouseGame& nextHouseGame() {
   return g;
 }
 
+const HouseGame& upcomingHouseGame() {
+  return kGames[next];
+}
+
 std::string tileImage(const HouseGame& g) {
   return "home/gameicon" + std::to_string(g.tile) + ".png";
 }

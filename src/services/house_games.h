@@ -15,6 +15,8 @@ struct HouseGame {
 
 // The games in turn, so successive adverts promote different ones.
 const HouseGame& nextHouseGame();
+// The game nextHouseGame gives next, without moving on.
+const HouseGame& upcomingHouseGame();
 std::string tileImage(const HouseGame& g);
 
 namespace house {

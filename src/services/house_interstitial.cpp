@@ -23,6 +23,8 @@ void HouseInterstitial::load(bool) {
   scope_.after(settings_.adLoadMs, [this] {
     loading_ = false;
     loaded_ = true;
+    // As a network fetches its advert's pictures: they are at hand when it shows.
+    rt_.resources.await(houseCardPictures(rt_, upcomingHouseGame()));
     if (listener_) listener_(true);
   });
 }

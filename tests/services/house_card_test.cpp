@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "fakes.h"
 #include "services/video_card.h"
@@ -75,6 +77,30 @@ TEST(HouseCard, CoversEveryAreaUprightAndSideways) {
         EXPECT_TRUE(background) << root->name;
         EXPECT_EQ(root->rotation, sideways ? -90 : 0) << root->name;
       }
+    }
+  }
+}
+
+// What a loaded advert has read ahead is what its card then shows, on every
+// area and either way up.
+TEST(HouseCard, ThePicturesReadAheadAreTheOnesItShows) {
+  for (const double w : {720.0, 640.0}) {
+    for (const bool sideways : {false, true}) {
+      TestRuntime t;
+      t.rt.w = w, t.rt.h = w == 720 ? 960 : 1140;
+      t.rt.sideways = sideways;
+      const std::vector<std::string> ahead = houseCardPictures(t.rt, upcomingHouseGame());
+      const HouseCard card =
+          buildHouseCard(t.rt.stage.system(), t.rt, nextHouseGame(), "houseAd", [] {});
+      int shown = 0;
+      eachBox(*card.root, [&](const engine::DisplayObject& o, const Box&) {
+        const auto* img = dynamic_cast<const engine::Image*>(&o);
+        if (!img || img->path.empty()) return;
+        ++shown;
+        EXPECT_NE(std::find(ahead.begin(), ahead.end(), img->path), ahead.end())
+            << img->path << (sideways ? " sideways" : " upright");
+      });
+      EXPECT_GE(shown, 3);
     }
   }
 }

@@ -163,6 +163,11 @@ ImageCache::ImageCache(SDL_Renderer* renderer, const engine::Resources& resource
 
 void ImageCache::beginFrame(const engine::DisplayObject& root) {
   beginFrame();
+  if (const auto v = resources_.awaitedVersion(); v != awaitedVersion_) {
+    awaitedVersion_ = v;
+    awaited_ = resources_.awaited();
+    for (const auto& name : awaited_) picture(name);
+  }
   std::vector<const engine::DisplayObject*> now;
   screensOf(root, now);
   if (now == screens_) return;
@@ -172,7 +177,7 @@ void ImageCache::beginFrame(const engine::DisplayObject& root) {
 }
 
 void ImageCache::keepOnly(const engine::DisplayObject& root) {
-  std::unordered_set<std::string> names;
+  std::unordered_set<std::string> names(awaited_.begin(), awaited_.end());
   collectNames(root, names);
   std::unordered_set<std::string> kept;
   for (const auto& n : names) {
@@ -203,6 +208,7 @@ void ImageCache::beginFrame() {
 }
 
 void ImageCache::clear() {
+  awaitedVersion_ = 0;  // the awaited ones are read again
   textures_.clear();
   order_.clear();
   paths_.clear();

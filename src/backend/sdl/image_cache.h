@@ -88,7 +88,7 @@ class ImageCache {
   const Picture* picture(const std::string& name);
   // Starts a frame of the tree under root; a file replaced on disk since the
   // last one empties the cache, other screens on the stage let go of the
-  // pictures the stage no longer names.
+  // pictures the stage no longer names, and newly awaited pictures are read.
   void beginFrame(const engine::DisplayObject& root);
   void beginFrame();
   void clear();
@@ -123,6 +123,8 @@ class ImageCache {
   std::list<Entry> order_;  // most recently drawn first
   std::unordered_map<std::string, std::list<Entry>::iterator> textures_;
   std::unordered_set<std::string> unreadable_;
+  std::vector<std::string> awaited_;  // kept as if the stage named them
+  std::uint64_t awaitedVersion_ = 0;
 };
 
 }  // namespace backend::sdl

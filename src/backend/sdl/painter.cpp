@@ -49,6 +49,7 @@ Painter::Painter(SDL_Renderer* renderer, FontBook& fonts, const engine::Resource
 void Painter::clearCaches() {
   images_.clear();
   texts_.clear();
+  sized_.clear();
 }
 
 // root: the stage, whose screens decide which pictures stay loaded.
@@ -92,6 +93,7 @@ void Painter::draw(const engine::DisplayObject& root, const engine::Affine& cont
     SDL_GetRendererOutputSize(renderer_, &whole.w, &whole.h);
   }
   beginDrawing(root);
+  wholeFrame_ = whole;
   visits_.clear();
   engine::walkVisible(root, contentToPixels, visitor_);
   drawVisits(whole, nullptr, 0, visits_.size());
@@ -132,8 +134,10 @@ double Painter::drawChanges(const engine::DisplayObject& root,
     setup_ = setup;
     whole_ = true;
     reach_.clear();
+    sized_.clear();
   }
   beginDrawing(root);
+  wholeFrame_ = frame;
   visits_.clear();
   boxes_.clear();
   areas_.begin();
@@ -345,9 +349,120 @@ void Painter::drawPicture(const engine::Visit& v, const std::string& name, SDL_C
   const bool turned = std::abs(m.b) > 1e-9 || std::abs(m.c) > 1e-9;
   if (!(turned && !quarterTurn && target_ && picture->pixels &&
         drawTurned(*picture->pixels, m, v.obj.localBounds(), c))) {
-    drawTexture(renderer_, texture, m, v.obj.localBounds(), c, mesh_);
+    const std::optional<SDL_Rect> whole = turned ? std::nullopt : wholeStretch(v, *picture);
+    const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+    SDL_Texture* sized = whole && picture->opaque ? sizedCopy(name, *picture, *whole) : nullptr;
+    if (sized) {
+      SDL_SetTextureBlendMode(sized, fading ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+      drawTexture(renderer_, sized, m, v.obj.localBounds(), c, mesh_);
+    } else if (!(whole && plain && stretchBlended(*picture, *whole))) {
+      drawTexture(renderer_, texture, m, v.obj.localBounds(), c, mesh_);
+    }
   }
   if (fading) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+}
+
+// Where SDL's software renderer stretches the whole of a large upright
+// picture drawn scaled: past the frame's edge (into a new picture of that
+// size, then copied), or wholly inside the frame and the object's clip; its
+// target pixels then. A painter's own stretch by SDL's function draws the
+// same pixels there. Nothing where the picture is not scaled, or where SDL
+// would stretch only the part inside the clip.
+std::optional<SDL_Rect> Painter::wholeStretch(const engine::Visit& v, const Picture& p) const {
+  if (!target_ || p.w * p.h < kSizedFrom) return std::nullopt;
+  const engine::Affine& m = v.world;
+  if (m.a <= 0 || m.d <= 0) return std::nullopt;
+  const engine::RectF b = v.obj.localBounds();
+  // Where SDL puts it: the float rectangle, truncated.
+  const engine::Point at = m.apply({b.x, b.y});
+  auto px = [](double d) { return static_cast<int>(static_cast<float>(d)); };
+  const SDL_Rect dst{px(at.x), px(at.y), px(b.w * m.a), px(b.h * m.d)};
+  if (dst.w <= 0 || dst.h <= 0 || (dst.w == p.w && dst.h == p.h)) return std::nullopt;
+  const bool pastEdge =
+      dst.x < 0 || dst.y < 0 || dst.x + dst.w > target_->w || dst.y + dst.h > target_->h;
+  auto within = [&dst](const SDL_Rect& r) {
+    return dst.x >= r.x && dst.y >= r.y && dst.x + dst.w <= r.x + r.w && dst.y + dst.h <= r.y + r.h;
+  };
+  bool inside = within(wholeFrame_);
+  if (inside && v.clip) {
+    const int x0 = static_cast<int>(std::lround(v.clip->x));
+    const int y0 = static_cast<int>(std::lround(v.clip->y));
+    inside = within({x0, y0, static_cast<int>(std::lround(v.clip->x + v.clip->w)) - x0,
+                     static_cast<int>(std::lround(v.clip->y + v.clip->h)) - y0});
+  }
+  if (!pastEdge && !inside) return std::nullopt;
+  return dst;
+}
+
+// An opaque picture's copy at the size it is drawn, made once as SDL's own
+// stretch (which SDL does again on every frame): a full-screen backdrop
+// drawn a hair larger costs a plain copy. Null when it cannot be made.
+SDL_Texture* Painter::sizedCopy(const std::string& name, const Picture& p, const SDL_Rect& dst) {
+  key_.assign(name);
+  key_ += '\x1f';
+  key_ += std::to_string(dst.w);
+  key_ += 'x';
+  key_ += std::to_string(dst.h);
+  if (TexturePtr* hit = sized_.find(key_)) return hit->get();
+  Uint32 format = 0;
+  if (SDL_QueryTexture(p.texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+  TexturePtr copy(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, dst.w, dst.h));
+  SDL_Texture* before = SDL_GetRenderTarget(renderer_);
+  if (!copy || SDL_SetRenderTarget(renderer_, copy.get()) != 0) return nullptr;
+  // Stretched as SDL stretches a copy: no blending, colour or opacity yet.
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureBlendMode(p.texture, &mode);
+  SDL_GetTextureColorMod(p.texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(p.texture, &a);
+  SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(p.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(p.texture, 255);
+  const SDL_Rect all{0, 0, dst.w, dst.h};
+  SDL_RenderCopy(renderer_, p.texture, nullptr, &all);
+  SDL_SetRenderTarget(renderer_, before);
+  SDL_SetTextureBlendMode(p.texture, mode);
+  SDL_SetTextureColorMod(p.texture, r, g, b);
+  SDL_SetTextureAlphaMod(p.texture, a);
+  SDL_RenderSetClipRect(renderer_, &clip_);
+  const std::size_t bytes = static_cast<std::size_t>(dst.w) * static_cast<std::size_t>(dst.h) * 4;
+  return sized_.put(key_, std::move(copy), bytes).get();
+}
+
+// A see-through picture whose pixels can be read, stretched by SDL's own
+// function into a scratch picture and blended straight into the software
+// renderer's target inside the clip: what SDL does, without its pixel at a
+// time blend. Returns false when it cannot.
+bool Painter::stretchBlended(const Picture& p, const SDL_Rect& dst) {
+  if (!p.readable || !blendsInto(*target_->format) || dst.w > 2048 || dst.h > 2048) return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0) return false;
+  SurfacePtr from(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels, p.w, p.h, 32, pitch, SDL_PIXELFORMAT_ARGB8888));
+  scratch_.resize(static_cast<std::size_t>(dst.w) * static_cast<std::size_t>(dst.h));
+  SurfacePtr to(SDL_CreateRGBSurfaceWithFormatFrom(scratch_.data(), dst.w, dst.h, 32, dst.w * 4,
+                                                   SDL_PIXELFORMAT_ARGB8888));
+  const bool stretched =
+      from && to && SDL_SoftStretchLinear(from.get(), nullptr, to.get(), nullptr) == 0;
+  SDL_UnlockTexture(p.texture);
+  if (!stretched) return false;
+  SDL_RenderFlush(renderer_);  // what is queued lies below
+  const int left = std::max({clip_.x, dst.x, 0});
+  const int right = std::min({clip_.x + clip_.w, dst.x + dst.w, target_->w});
+  const int top = std::max({clip_.y, dst.y, 0});
+  const int bottom = std::min({clip_.y + clip_.h, dst.y + dst.h, target_->h});
+  if (left >= right) return true;
+  const bool locked = SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) == 0;
+  for (int y = top; y < bottom; ++y) {
+    const std::uint32_t* src =
+        scratch_.data() + static_cast<std::ptrdiff_t>(y - dst.y) * dst.w + (left - dst.x);
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target_->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * target_->pitch);
+    blendRow(src, row + left, right - left);
+  }
+  if (locked) SDL_UnlockSurface(target_);
+  return true;
 }
 
 // A large picture drawn pixel for pixel: only its cells that show anything,

@@ -25,6 +25,11 @@ class Painter {
   static constexpr std::size_t kTextCacheSize = 512;
   // The text textures' pixels at most: a few help pages' worth.
   static constexpr std::size_t kTextCacheBytes = 16u << 20;
+  // Large pictures drawn scaled: the opaque ones' sized copies, a few
+  // full-screen ones at most.
+  static constexpr int kSizedFrom = 128 * 128;
+  static constexpr std::size_t kSizedCopies = 8;
+  static constexpr std::size_t kSizedCopyBytes = 12u << 20;
 
   Painter(SDL_Renderer* renderer, FontBook& fonts, const engine::Resources& resources);
   Painter(const Painter&) = delete;
@@ -69,6 +74,9 @@ class Painter {
   bool coversFrame(const engine::Visit& v);
   void drawPicture(const engine::Visit& v, const std::string& name, SDL_Color c);
   bool drawCells(const engine::Visit& v, const Picture& p, SDL_Color c);
+  std::optional<SDL_Rect> wholeStretch(const engine::Visit& v, const Picture& p) const;
+  SDL_Texture* sizedCopy(const std::string& name, const Picture& p, const SDL_Rect& dst);
+  bool stretchBlended(const Picture& p, const SDL_Rect& dst);
   bool blendCells(const Picture& p, int x0, int y0);
   bool drawTurned(const SDL_Surface& src, const engine::Affine& m, const engine::RectF& box,
                   SDL_Color c);
@@ -82,6 +90,8 @@ class Painter {
   const engine::Resources& resources_;
   ImageCache images_;
   Lru<TexturePtr> texts_{kTextCacheSize, kTextCacheBytes};
+  Lru<TexturePtr> sized_{kSizedCopies, kSizedCopyBytes};  // by name and size
+  std::vector<std::uint32_t> scratch_;                    // stretchBlended's picture
   Mesh mesh_;
   Shapes shapes_;
   SDL_Surface* target_ = nullptr;
@@ -89,8 +99,9 @@ class Painter {
   std::function<void(const engine::Visit&)> visitor_;
   std::vector<engine::Visit> visits_;  // this frame's, back-most first
   double pixelScale_ = 1;
-  SDL_Rect frame_{};
-  SDL_Rect clip_{};  // the clip rect currently set
+  SDL_Rect frame_{};       // the area being drawn
+  SDL_Rect wholeFrame_{};  // the frame it lies in
+  SDL_Rect clip_{};        // the clip rect currently set
   // drawChanges: this frame's objects and where they may paint (pixels, one
   // per visit), the last frame's to compare with, and what the last was
   // drawn for.
