@@ -202,19 +202,34 @@ struct Solver::Impl {
   // number of orders that reach it; every deck then weighs the same list.
 
   // Only the hands on which the dealer stands on 21 or less are listed; a
-  // bust is the rest. Each holds at most five values (1 + 2 .. + 6 is 21
-  // with the up card), whose factors are slots of the deck's table of ways
-  // (value * kCounts + count). Plain and small: this is the loop the whole
-  // analysis runs in.
+  // bust is the rest. A hand's cards are in two parts, its low values (ace
+  // .. 3) and its high ones (4 .. 10); each part's ways to be drawn from a
+  // deck are worked out once per deck for every part the list holds, which
+  // are far fewer than its hands (that split measured best). Plain and
+  // small: this is the loop the whole analysis runs in.
   static constexpr int kCounts = 17;
-  static constexpr int kSlots = 6;
+  static constexpr int kLowValues = 3;
+  static constexpr int kPartValues = kValues - kLowValues;  // the most a part holds
+  // A part's values as slots of the deck's table of ways (value * kCounts +
+  // count); a value it lacks holds slot 0, whose factor is 1.
+  struct Part {
+    std::array<std::uint16_t, kPartValues> slot{};
+  };
   struct DealerHand {
     double orders = 0;
-    std::uint16_t factor[kSlots]{};  // unused slots hold a count of 0: factor 1
+    std::uint16_t low = 0, high = 0;  // the parts
     std::uint8_t cards = 0;
     std::uint8_t total = 0;
   };
-  std::unordered_map<std::uint64_t, std::vector<DealerHand>> dealerHandsMemo;
+  struct DealerHands {
+    std::vector<DealerHand> hands;
+    std::vector<Part> lows, highs;
+    // The most of each value any hand holds: the ways dealerFinals needs.
+    std::array<int, kValues> most{};
+  };
+  // Each part's ways from the deck in hand, by part.
+  std::vector<double> lowWays, highWays;
+  std::unordered_map<std::uint64_t, DealerHands> dealerHandsMemo;
 
   // Bit d of the mask is set when the dealer stops on total d.
   template <typename Stops>
@@ -240,10 +255,11 @@ struct Solver::Impl {
     return t;
   }
 
-  const std::vector<DealerHand>& dealerHands(std::uint32_t mask) {
+  const DealerHands& dealerHands(std::uint32_t mask) {
     const std::uint64_t key = mask | static_cast<std::uint64_t>(valueIndex(up)) << 32;
     auto [it, fresh] = dealerHandsMemo.try_emplace(key);
     if (!fresh) return it->second;
+    std::vector<DealerHand>& hands = it->second.hands;
     const Counts full = Counts::fresh();
     std::array<int, kValues> most{};
     for (int v = 0; v < kValues; ++v) {
@@ -271,37 +287,55 @@ struct Solver::Impl {
       }
       layer = std::move(next);
     }
+    std::array<std::unordered_map<std::uint64_t, std::uint16_t>, 2> partIndex;
+    const auto partOf = [&](const Counts& m, int from) {
+      std::vector<Part>& parts = from == 0 ? it->second.lows : it->second.highs;
+      Part part;
+      std::uint64_t key = 0;
+      for (int i = 0; i < (from == 0 ? kLowValues : kPartValues); ++i) {
+        const int v = from + i, n = m.at(v);
+        key = key << 5 | static_cast<std::uint64_t>(n);
+        if (n != 0)
+          part.slot[static_cast<std::size_t>(i)] = static_cast<std::uint16_t>(v * kCounts + n);
+      }
+      auto [at, added] = partIndex[from == 0 ? 0 : 1].try_emplace(key, parts.size());
+      if (added) parts.push_back(part);
+      return at->second;
+    };
     for (const auto& [unused, entry] : stopped) {
       const auto& [m, orders] = entry;
       // A bust is what is left over (dealerFinals).
       if (dealerTotal(m) > 21) continue;
       DealerHand h{};
-      int kinds = 0;
-      for (int v = 0; v < kValues; ++v) {
-        if (m.at(v) == 0) continue;
-        if (kinds == kSlots) throw std::logic_error("a dealer's hand with too many values");
-        h.factor[kinds++] = static_cast<std::uint16_t>(v * kCounts + m.at(v));
-      }
+      h.low = partOf(m, 0);
+      h.high = partOf(m, kLowValues);
       h.cards = static_cast<std::uint8_t>(m.left);
       h.total = static_cast<std::uint8_t>(dealerTotal(m));
       h.orders = orders;
-      it->second.push_back(h);
+      hands.push_back(h);
+      for (int v = 0; v < kValues; ++v) {
+        int& most = it->second.most[static_cast<std::size_t>(v)];
+        most = std::max(most, m.at(v));
+      }
     }
     // By total: dealerFinals sums each total's hands in a register, not
     // through the memory of the last one's total.
-    std::stable_sort(it->second.begin(), it->second.end(),
+    std::stable_sort(hands.begin(), hands.end(),
                      [](const DealerHand& a, const DealerHand& b) { return a.total < b.total; });
     return it->second;
   }
 
   // falling[n][k] = n (n - 1) .. (n - k + 1), the ordered ways to draw k of
   // n cards.
+  // inverse[n][k] = 1 / falling[n][k], or 0 where there are no ways.
   struct Falling {
     double at[deckSize + 1][deckSize + 1];
-    Falling() : at{} {
+    double inverse[deckSize + 1][deckSize + 1];
+    Falling() : at{}, inverse{} {
       for (int n = 0; n <= deckSize; ++n) {
         at[n][0] = 1;
         for (int k = 1; k <= deckSize; ++k) at[n][k] = at[n][k - 1] * std::max(n - k + 1, 0);
+        for (int k = 0; k <= deckSize; ++k) inverse[n][k] = at[n][k] == 0 ? 0 : 1 / at[n][k];
       }
     }
   };
@@ -331,25 +365,36 @@ struct Solver::Impl {
     double at[32];
   };
   Finals dealerFinals(std::uint32_t mask) {
-    const std::vector<DealerHand>& hands = dealerHands(mask);
-    const auto& ways = falling().at;
-    double perOrder[deckSize + 1];
-    for (int k = 0; k <= deck.left; ++k) perOrder[k] = 1 / ways[deck.left][k];
+    const DealerHands& list = dealerHands(mask);
+    const std::vector<DealerHand>& hands = list.hands;
+    const Falling& table = falling();
+    // A hand of more cards than are left weighs nothing (its inverse is 0).
+    const double* perOrder = table.inverse[deck.left];
     double factor[kValues * kCounts];
     for (int v = 0; v < kValues; ++v) {
-      const int n = deck.at(v);
-      for (int c = 0; c < kCounts; ++c) factor[v * kCounts + c] = ways[n][c];
+      const double* ways = table.at[deck.at(v)];
+      for (int c = 0; c <= list.most[static_cast<std::size_t>(v)]; ++c) {
+        factor[v * kCounts + c] = ways[c];
+      }
     }
+    const auto partWays = [&](const std::vector<Part>& parts, std::vector<double>& out) {
+      out.resize(parts.size());
+      for (std::size_t i = 0; i < parts.size(); ++i) {
+        double w = 1;
+        for (std::uint16_t slot : parts[i].slot) w *= factor[slot];
+        out[i] = w;
+      }
+      return out.data();
+    };
+    const double* low = partWays(list.lows, lowWays);
+    const double* high = partWays(list.highs, highWays);
     Finals f{};
     double standing = 0;
     for (const DealerHand *h = hands.data(), *end = h + hands.size(); h != end;) {
       const std::uint8_t total = h->total;
       double sum = 0;
       for (; h != end && h->total == total; ++h) {
-        if (h->cards > deck.left) continue;
-        double w = h->orders * perOrder[h->cards];
-        for (int i = 0; i < kSlots; ++i) w *= factor[h->factor[i]];
-        sum += w;
+        sum += h->orders * perOrder[h->cards] * low[h->low] * high[h->high];
       }
       f.at[total] = sum;
       standing += sum;
@@ -467,6 +512,9 @@ struct Solver::Impl {
     int lowest = 0;
     std::uint32_t mask = 0;
     std::array<int, 3> verdict{};  // on lowest, above it, bust
+    // Every stop gives one verdict (both hands bust), or the dealer stops
+    // only on a bust: no need to ask the dealer's chances.
+    bool blind = false;
     // What each of the three pays and whether it pays anything, by whether
     // hand 1 and hand 2 doubled.
     std::array<std::array<std::array<Value, 3>, 2>, 2> pays{};
@@ -523,6 +571,8 @@ struct Solver::Impl {
     shape.simple = shape.lowest <= kBust && shape.mask == ~0u << shape.lowest;
     for (int d = shape.lowest + 2; d <= 21; ++d) shape.simple &= judge(d) == judge(d - 1);
     shape.verdict = {judge(shape.lowest), judge(std::min(shape.lowest + 1, 21)), judge(kBust)};
+    shape.blind = shape.simple && (shape.lowest == kBust || (shape.verdict[0] == shape.verdict[2] &&
+                                                             shape.verdict[1] == shape.verdict[2]));
     for (int b1 = 1; b1 <= 2; ++b1) {
       for (int b2 = 1; b2 <= 2; ++b2) {
         for (std::size_t i = 0; shape.simple && i < 3; ++i) {
@@ -548,6 +598,13 @@ struct Solver::Impl {
       }
       return out;
     }
+    const auto& pays =
+        shape.pays[static_cast<std::size_t>(b1 - 1)][static_cast<std::size_t>(b2 - 1)];
+    if (shape.blind) {
+      Value out;
+      addWeighted(out, noNatural(), pays[2]);
+      return out;
+    }
     const std::uint64_t key = deck.key() | static_cast<std::uint64_t>(shape.lowest) << 32;
     const Stops* found = round->dealer.find(key);
     if (found == nullptr) {
@@ -556,8 +613,6 @@ struct Solver::Impl {
       for (int d = shape.lowest; d <= 21; ++d) s[d == shape.lowest ? 0 : 1] += f.at[d];
       found = &round->dealer.add(key, s);
     }
-    const auto& pays =
-        shape.pays[static_cast<std::size_t>(b1 - 1)][static_cast<std::size_t>(b2 - 1)];
     const Stops& s = *found;
     Value out;
     addWeighted(out, s[0], pays[0]);
@@ -605,7 +660,7 @@ struct Solver::Impl {
       const int t = settledOf(h);
       if (t < 21) round->hand2.prefetch(hand2Key(here - unit(v), h, p1, b1, false));
       const Shape& shape = round->shapes[static_cast<std::size_t>(p1)][static_cast<std::size_t>(t)];
-      if (shape.known && shape.simple) {
+      if (shape.known && shape.simple && !shape.blind) {
         round->dealer.prefetch((here - unit(v)) | static_cast<std::uint64_t>(shape.lowest) << 32);
       }
     }
