@@ -2,14 +2,19 @@
 // on a slow phone: chosen hands are dealt (the shuffle's draws queued through
 // the automation), and for each the time from the deal tap, or from the split
 // tap, until the coach's line is on the table, with the longest gap between
-// frames meanwhile. The deal's cards take 900 ms to come down; "afterDeal"
-// is the time from then. Build the site first (scripts/web-build.sh), then:
+// frames meanwhile: in all, and once the cards have come to rest
+// ("atRest"), and in one run of the same tap with the coach off
+// ("withoutCoach", the page's own frames). The deal's cards take 900 ms to
+// come down; "afterDeal" is the time from then. Build the site first
+// (scripts/web-build.sh), then:
 // node bench/web_coach_blackjack.js [RUNS] [CASE ...]   (THROTTLE=1 unslowed)
 'use strict';
 const {Casino} = require('../tests/web/harness.js');
-const {closeAd, openGame, timeTap, summary} = require('./web_coach_common.js');
+const {closeAd, openGame, timeTap, spread, summary} = require('./web_coach_common.js');
 
 const kDealMs = 900;
+// When the deal's last slide (the hole card's) and the split's move end.
+const kDealRestsMs = 1200, kSplitRestsMs = 300;
 const SUITS = 'SHCD';
 const RANKS = ['A', '2', '3', '4', '5', '6', '7', '8', '9', '10', 'J', 'Q', 'K'];
 // "S8" -> the table's card number (spades, hearts, clubs, diamonds; ace to king).
@@ -63,23 +68,26 @@ async function finishRound(c) {
   }
 }
 
-async function playCase(c, hand) {
+// One timed tap; with coach false, the page's frames for 1.5 s with the coach off.
+async function playCase(c, hand, coach = true) {
   await closeAd(c);
   await c.cmd('tapname chip25');
   await c.cmd('draws ' + drawsFor(hand.cards).join(' '));
+  const timing = {settledMs: hand.split ? kSplitRestsMs : kDealRestsMs, forMs: coach ? 0 : 1500};
   let run;
   if (!hand.split) {
+    await c.cmd('set coach ' + coach);
     await c.cmd('clock real');
-    run = await timeTap(c.page, 'deal', isAdvice);
+    run = await timeTap(c.page, 'deal', coach && isAdvice, timing);
     run.afterDealMs = run.ms - kDealMs;
   } else {
     // The deal's own advice is not waited for: the split's is measured.
     await c.cmd('set coach false');
     await c.cmd('tapname deal');
     await c.advance(1500);
-    await c.cmd('set coach true');
+    await c.cmd('set coach ' + coach);
     await c.cmd('clock real');
-    run = await timeTap(c.page, 'split', isAdvice);
+    run = await timeTap(c.page, 'split', coach && isAdvice, timing);
   }
   await c.cmd('clock virtual');
   await c.cmd('set coach true');
@@ -103,14 +111,15 @@ async function playCase(c, hand) {
       const timed = [];
       for (let i = 0; i < runs; ++i) timed.push(await playCase(c, hand));
       const s = summary(timed);
-      if (!hand.split) {
-        const after = timed.map((r) => r.afterDealMs).sort((a, b) => a - b);
-        s.afterDealMs = {median: Math.round(after[Math.floor(after.length / 2)]), worst: Math.round(after[after.length - 1])};
-      }
+      if (!hand.split) s.afterDealMs = spread(timed.map((r) => r.afterDealMs));
+      s.worstFrameAtRestMs = spread(timed.map((r) => r.worstSettledFrameMs));
+      const without = await playCase(c, hand, false);
+      s.withoutCoach = {worstFrameMs: Math.round(without.worstFrameMs), atRestMs: without.worstSettledFrameMs === null ? null : Math.round(without.worstSettledFrameMs)};
       report.hands.push({hand: hand.name, from: hand.split ? 'split tap' : 'deal tap', coach: timed[0].text, ...s});
-      console.error(JSON.stringify(report.hands[report.hands.length - 1]));
     }
-    console.log(JSON.stringify(report, null, 1));
+    // One line a hand.
+    const lines = report.hands.map((h) => '  ' + JSON.stringify(h));
+    console.log(`{"throttle": ${rate}, "runs": ${runs}, "hands": [\n${lines.join(',\n')}\n]}`);
   } finally {
     await c.stop();
   }

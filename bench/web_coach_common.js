@@ -30,25 +30,29 @@ async function openGame(c, tile, scene) {
 }
 
 // On the real clock: taps the named object and waits for the first frame
-// whose coach line passes `ready`.
-function timeTap(page, name, ready) {
-  return page.evaluate(([tapped, test]) => new Promise((resolve, reject) => {
-    const isReady = new Function('text', 'return (' + test + ')(text);');
+// whose coach line passes `ready` (with no `ready`, for `forMs`), with the
+// longest gap between frames meanwhile and the longest from `settledMs` on
+// (once what the tap set moving has come to rest).
+function timeTap(page, name, ready, {settledMs = 0, forMs = 0} = {}) {
+  return page.evaluate(([tapped, test, settled, span]) => new Promise((resolve, reject) => {
+    const isReady = test ? new Function('text', 'return (' + test + ')(text);') : () => false;
     const cmd = (l) => JSON.parse(Module.ccall('casino_automation', 'string', ['string'], [l]));
     const t0 = performance.now();
     const tap = cmd('tapname ' + tapped);
     if (!tap.ok) return reject(new Error('cannot tap ' + tapped + ': ' + JSON.stringify(tap) + ' in ' + JSON.stringify(cmd('scene'))));
-    let last = t0, worst = 0;
+    let last = t0, worst = 0, worstSettled = null;
     const tick = (t) => {
       worst = Math.max(worst, t - last);
+      if (last - t0 >= settled) worstSettled = Math.max(worstSettled || 0, t - last);
       last = t;
       const line = cmd('text coach');
-      if (line.ok && isReady(line.text)) return resolve({ms: performance.now() - t0, worstFrameMs: worst, text: line.text});
+      const done = span ? t - t0 >= span : line.ok && isReady(line.text);
+      if (done) return resolve({ms: performance.now() - t0, worstFrameMs: worst, worstSettledFrameMs: worstSettled, text: line.text});
       if (t - t0 > 120000) return reject(new Error('no coach 120 s after ' + tapped));
       requestAnimationFrame(tick);
     };
     requestAnimationFrame(tick);
-  }), [name, ready.toString()]);
+  }), [name, ready ? ready.toString() : '', settledMs, forMs]);
 }
 
 function median(xs) {
@@ -57,13 +61,18 @@ function median(xs) {
 }
 
 // Median and worst of the runs' times and frame gaps, in whole ms.
+// Values that are null (nothing to measure) are left out.
+function spread(xs) {
+  xs = xs.filter((x) => x !== null && x !== undefined);
+  if (!xs.length) return null;
+  return {median: Math.round(median(xs)), worst: Math.round(Math.max(...xs))};
+}
 function summary(runs) {
   return {
-    coachMs: {median: Math.round(median(runs.map((r) => r.ms))), worst: Math.round(Math.max(...runs.map((r) => r.ms)))},
-    worstFrameMs: {median: Math.round(median(runs.map((r) => r.worstFrameMs))),
-                   worst: Math.round(Math.max(...runs.map((r) => r.worstFrameMs)))},
+    coachMs: spread(runs.map((r) => r.ms)),
+    worstFrameMs: spread(runs.map((r) => r.worstFrameMs)),
     each: runs.map((r) => Math.round(r.ms)),
   };
 }
 
-module.exports = {closeAd, openGame, timeTap, summary};
+module.exports = {closeAd, openGame, timeTap, spread, summary};

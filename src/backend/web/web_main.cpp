@@ -192,20 +192,28 @@ struct WebApp {
   }
 
   // The background work (the coach's analysis) has no thread here: it runs
-  // once a frame is drawn, for a few ms, and then in the browser's idle time
-  // before the next frame, which at rest is most of it. Its steps stop short
-  // of the next frame by about one step, so that none is late for them.
+  // in the browser's idle time before the next frame, which at rest is most
+  // of a frame, its steps stopping short of the next frame by about one
+  // step. A frame that drew leaves the browser painting, and gives the work
+  // nothing itself; a still frame gives it a few ms, as does any frame once
+  // a few have gone by without idle time (or where the browser has no idle
+  // callbacks), so that it always moves on.
   static constexpr auto kFrameSlice = std::chrono::milliseconds(4);
   static constexpr double kIdleMarginMs = 3;
+  static constexpr int kFramesWithoutIdle = 3;
 
-  void workAfterFrame() {
+  void workAfterFrame(bool drew) {
     if (!pageWorker || pageWorker->idle()) return;
-    guarded([&] { pageWorker->runUntil(std::chrono::steady_clock::now() + kFrameSlice); });
-    if (pageWorker && !pageWorker->idle()) casino_idle_wanted();
+    if (!drew || !idleCallbacks || ++framesWithoutIdle >= kFramesWithoutIdle) {
+      framesWithoutIdle = 0;
+      guarded([&] { pageWorker->runUntil(std::chrono::steady_clock::now() + kFrameSlice); });
+    }
+    if (pageWorker && !pageWorker->idle()) idleCallbacks = casino_idle_wanted() != 0;
   }
 
   void idle(double ms) {
     if (!pageWorker || pageWorker->idle() || ms <= kIdleMarginMs) return;
+    framesWithoutIdle = 0;
     const auto left = std::chrono::duration<double, std::milli>(ms - kIdleMarginMs);
     guarded([&] {
       pageWorker->runUntil(std::chrono::steady_clock::now() +
@@ -251,7 +259,7 @@ struct WebApp {
       }
     }
     adaptResolution(drew, now);
-    workAfterFrame();
+    workAfterFrame(drew);
   }
 
   // Tests on virtual time keep the resolution they start with. The share a
@@ -334,6 +342,8 @@ struct WebApp {
   backend::web::WebText text;
   engine::Runtime rt;
   engine::PresenterSlicedWorker* pageWorker = nullptr;  // rt's worker, when it is the page's
+  bool idleCallbacks = false;                           // the browser has them (known once asked)
+  int framesWithoutIdle = 0;                            // drawn frames since the work last had time
   backend::web::CanvasPainter painter;
   // The canvas's share of the device's pixels.
   backend::web::ResolutionGovernor governor;
