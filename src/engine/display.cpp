@@ -55,6 +55,10 @@ void DisplayObject::toBack() {
 }
 
 Affine DisplayObject::localTransform() const {
+  // Most objects are not turned: the same numbers as the product below
+  // (whose sums turn a negative zero positive), without its sine and cosine,
+  // for every object of every frame drawn.
+  if (rotation == 0) return {xScale + 0.0, 0.0, 0.0, yScale + 0.0, x + 0.0, y + 0.0};
   return Affine::translate(x, y) * Affine::rotate(rotation) * Affine::scale(xScale, yScale);
 }
 

@@ -259,7 +259,8 @@ struct Solver::Impl {
     const std::uint64_t key = mask | static_cast<std::uint64_t>(valueIndex(up)) << 32;
     auto [it, fresh] = dealerHandsMemo.try_emplace(key);
     if (!fresh) return it->second;
-    std::vector<DealerHand>& hands = it->second.hands;
+    DealerHands& list = it->second;
+    std::vector<DealerHand>& hands = list.hands;
     const Counts full = Counts::fresh();
     std::array<int, kValues> most{};
     for (int v = 0; v < kValues; ++v) {
@@ -289,7 +290,7 @@ struct Solver::Impl {
     }
     std::array<std::unordered_map<std::uint64_t, std::uint16_t>, 2> partIndex;
     const auto partOf = [&](const Counts& m, int from) {
-      std::vector<Part>& parts = from == 0 ? it->second.lows : it->second.highs;
+      std::vector<Part>& parts = from == 0 ? list.lows : list.highs;
       Part part;
       std::uint64_t key = 0;
       for (int i = 0; i < (from == 0 ? kLowValues : kPartValues); ++i) {
@@ -314,7 +315,7 @@ struct Solver::Impl {
       h.orders = orders;
       hands.push_back(h);
       for (int v = 0; v < kValues; ++v) {
-        int& most = it->second.most[static_cast<std::size_t>(v)];
+        int& most = list.most[static_cast<std::size_t>(v)];
         most = std::max(most, m.at(v));
       }
     }
@@ -322,7 +323,7 @@ struct Solver::Impl {
     // through the memory of the last one's total.
     std::stable_sort(hands.begin(), hands.end(),
                      [](const DealerHand& a, const DealerHand& b) { return a.total < b.total; });
-    return it->second;
+    return list;
   }
 
   // falling[n][k] = n (n - 1) .. (n - k + 1), the ordered ways to draw k of

@@ -111,10 +111,10 @@ class Memo {
     return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask();
   }
   void allocate(std::size_t slots) {
-    const std::size_t bytes = slots * sizeof(Slot);
     void* p = nullptr;
     std::size_t mapped = 0;
 #ifdef MADV_HUGEPAGE
+    const std::size_t bytes = slots * sizeof(Slot);
     if (huge_ && bytes >= kMapFrom) {
       p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
       if (p == MAP_FAILED) throw std::bad_alloc();
