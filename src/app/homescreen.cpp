@@ -74,6 +74,13 @@ void HomeScreen::create() {
   svc.adsLib.showFullscreenAd(g().turns);
 }
 
+std::vector<std::string> HomeScreen::firstPictures(bool soundOn) {
+  return {"inapp_bg.png",         "home/gameicon1.png",
+          "home/gameicon2.png",   soundOn ? "home/soundOn_off.png" : "home/soundOff_off.png",
+          "home/video_off.png",   "home/rate_off.png",
+          "home/moreApp_off.png", "home/leaderboard_off.png"};
+}
+
 void HomeScreen::enter() {
   rt().scenes.removeHidden();
 }

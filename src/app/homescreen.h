@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/screen.h"
 #include "engine/button.h"
@@ -16,6 +18,9 @@ class HomeScreen : public Screen {
   void enter() override;
 
   static constexpr engine::Ms kKeyDelayMs = 300;
+  // The pictures its first frames show (the background, the first two
+  // tiles, the row of buttons as they stand), which the splash names ahead.
+  static std::vector<std::string> firstPictures(bool soundOn);
 
  private:
   void gameSelectfn(int id);

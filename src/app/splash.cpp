@@ -1,10 +1,14 @@
 #include "app/splash.h"
 
+#include "app/homescreen.h"
+
 namespace app {
 
 void Splash::create() {
   app().sounds.homemusicfn();
   engine::newImage(view(), "splash_screen.jpg", 720, 1140, g().w1, g().h1)->name = "splash";
+  // Decoded while the splash is up, so that the slide to them does not wait.
+  rt().resources.expect(HomeScreen::firstPictures(app().sounds.on()));
   auto& audio = rt().audio();
   g().paylinesound = audio.load("sounds/payline.mp3");
   g().spinsound = audio.load("sounds/spinsound.mp3");

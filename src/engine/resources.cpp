@@ -1,6 +1,7 @@
 #include "engine/resources.h"
 
 #include <iostream>
+#include <utility>
 
 namespace engine {
 
@@ -66,6 +67,16 @@ void Resources::changed(const std::string& name) {
     missing_.erase(name);
   }
   ++version_;
+}
+
+void Resources::expect(const std::vector<std::string>& names) {
+  std::lock_guard lock(mutex_);
+  expected_.insert(expected_.end(), names.begin(), names.end());
+}
+
+std::vector<std::string> Resources::takeExpected() const {
+  std::lock_guard lock(mutex_);
+  return std::exchange(expected_, {});
 }
 
 std::set<std::string> Resources::missing() const {

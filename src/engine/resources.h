@@ -44,12 +44,20 @@ class Resources {
   std::vector<std::string> awaited() const;
   // Changes with every await.
   std::uint64_t awaitedVersion() const { return awaitedVersion_.load(); }
+  // Pictures the next screen shows first, named while the one before it is
+  // still up (the splash names the home screen's): a presenter may read them
+  // on a thread of its own meanwhile, unlike awaited ones, which it reads at
+  // its next frame and keeps. Each call adds to the list not yet taken.
+  void expect(const std::vector<std::string>& names);
+  // The names expected since the last call (the presenter's, once a frame).
+  std::vector<std::string> takeExpected() const;
 
  private:
   std::filesystem::path root_;
   double scale_ = 1;
   mutable std::mutex mutex_;
   mutable std::set<std::string> missing_;
+  mutable std::vector<std::string> expected_;
   std::atomic<std::uint64_t> version_{0};
   std::vector<std::string> awaited_;  // under mutex_
   std::atomic<std::uint64_t> awaitedVersion_{0};

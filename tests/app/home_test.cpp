@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/homescreen.h"
 #include "support/app_harness.h"
 
 namespace {
@@ -128,6 +133,27 @@ TEST(Home, RateAndMoreAppsOpenStorePagesWhichAreRecordedNotLaunched) {
   ASSERT_EQ(h.platform.opened.size(), 2u);
   EXPECT_NE(h.platform.opened[0].find("details?id=com.casino.collection"), std::string::npos);
   EXPECT_NE(h.platform.opened[1].find("play.google.com/store/search"), std::string::npos);
+}
+
+// The splash names the pictures the home screen's first frames show, so
+// that they are read while it is up: each one the home screen shows.
+TEST(Home, TheSplashNamesAheadThePicturesTheHomeScreenShowsFirst) {
+  for (const double sounds : {1.0, 0.0}) {
+    AppHarness::Setup s;
+    s.store->set("highscore", 5000.0, true);  // a later start: its own setting stands
+    s.store->set("sounds", sounds, true);
+    AppHarness h(std::move(s));
+    h.application->start();
+    const std::vector<std::string> ahead = h.rt.resources.takeExpected();
+    EXPECT_EQ(ahead, app::HomeScreen::firstPictures(sounds != 0));
+    h.rt.advance(1600);
+    ASSERT_EQ(h.scene(), "homescreen");
+    std::set<std::string> shown;
+    for (const auto& o : h.field("tree", "objects")) {
+      if (o.contains("image") && o["image"].is_string()) shown.insert(o["image"]);
+    }
+    for (const auto& name : ahead) EXPECT_TRUE(shown.count(name)) << name << " sounds " << sounds;
+  }
 }
 
 }  // namespace

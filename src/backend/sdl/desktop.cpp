@@ -242,6 +242,7 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
       if (o.driver) guarded([&] { driven = o.driver->step(); });
       if (!driven || leaving()) break;
       relayout();  // a screen may have turned sideways during the frame
+      if (auto soon = rt.resources.takeExpected(); !soon.empty()) painter.prefetch(soon);
       // The software renderer draws into the window's surface, which keeps
       // the last frame (a resize replaces it); any other renderer draws into
       // a texture that keeps it, copied to the window at each change. The
@@ -303,8 +304,22 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
         pacer.restart();
         continue;
       }
-      const double wait = pacer.waitAfterFrame(micros());
-      if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::micro>(wait));
+      const double drawnAt = micros();
+      const double next = drawnAt + pacer.waitAfterFrame(drawnAt);
+      // A driver's advance that ends while the loop waits for its next
+      // frame is answered when it ends, not a frame later.
+      while (o.driver && running) {
+        const engine::Ms limit = o.driver->restLimit();
+        if (limit < 0 || next - micros() <= limit * 1000.0) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(limit));
+        bool driven = true;
+        guarded([&] { driven = o.driver->step(); });
+        running = driven && !leaving();
+      }
+      const double wait = next - micros();
+      if (running && wait > 0) {
+        std::this_thread::sleep_for(std::chrono::duration<double, std::micro>(wait));
+      }
     }
   }
   rt.loop.setWaker({});

@@ -92,6 +92,30 @@ SurfacePtr readArgb(const std::string& path) {
                            : nullptr);
 }
 
+// The pixels a texture is made from: read, shrunk by shrink (below 1) and,
+// when opaque, in the renderer's format. On any thread.
+SurfacePtr decodePixels(const std::string& path, double shrink, Uint32 nativeFormat, bool& solid) {
+  // Pictures come as 24-bit RGB or as RGBA in byte order, which match none of
+  // the renderers' fast copies; one conversion here saves it on every frame.
+  SurfacePtr pixels = readArgb(path);
+  if (pixels && shrink < 0.999) {
+    // SDL's own linear stretch: a copy of the shrunk picture at its size shows
+    // what a scaled copy of the whole one showed, for a quarter of the memory.
+    // Whole pixels as the renderer cuts a copy's size.
+    const int w = std::max(1, static_cast<int>(static_cast<float>(pixels->w * shrink) + 1e-4f));
+    const int h = std::max(1, static_cast<int>(static_cast<float>(pixels->h * shrink) + 1e-4f));
+    SurfacePtr small(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (small && SDL_SoftStretchLinear(pixels.get(), nullptr, small.get(), nullptr) == 0)
+      pixels = std::move(small);
+  }
+  solid = pixels && opaque(*pixels);
+  if (solid && nativeFormat != SDL_PIXELFORMAT_ARGB8888) {
+    if (SurfacePtr native{SDL_ConvertSurfaceFormat(pixels.get(), nativeFormat, 0)})
+      pixels = std::move(native);
+  }
+  return pixels;
+}
+
 // The pixels a picture file holds per content unit: 2 for "a@2x.png".
 double variantScale(const std::string& path) {
   const auto dot = path.rfind('.');
@@ -208,6 +232,7 @@ void ImageCache::beginFrame() {
 }
 
 void ImageCache::clear() {
+  ahead_.clear();       // what is still being read is dropped when done
   awaitedVersion_ = 0;  // the awaited ones are read again
   textures_.clear();
   order_.clear();
@@ -241,6 +266,48 @@ const Picture* ImageCache::picture(const std::string& name) {
   return load(*path);
 }
 
+void ImageCache::prefetch(const std::vector<std::string>& names) {
+  std::size_t queued = 0;
+  for (const auto& name : names) {
+    const std::string* path = resolved(name);
+    if (!path || textures_.count(*path) || ahead_.count(*path) || unreadable_.count(*path)) {
+      continue;
+    }
+    AheadJob job{*path, shrinkFor(*path), {}};
+    ahead_.emplace(*path, Ahead{job.shrink, job.done.get_future()});
+    std::lock_guard lock(aheadMutex_);
+    aheadJobs_.push_back(std::move(job));
+    ++queued;
+  }
+  if (queued == 0) return;
+  if (!aheadThread_.joinable()) {
+    // SDL_image starts its decoders on first use without a lock: here, first.
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_WEBP);
+    aheadThread_ = std::jthread([this](std::stop_token stop) { readAhead(stop); });
+  }
+  aheadQueued_.notify_one();
+}
+
+void ImageCache::readAhead(const std::stop_token& stop) {
+  // SDL keeps an error message per thread, freed here: it only frees its
+  // own threads' by itself.
+  struct Cleanup {
+    ~Cleanup() { SDL_TLSCleanup(); }
+  } cleanup;
+  for (;;) {
+    AheadJob job;
+    {
+      std::unique_lock lock(aheadMutex_);
+      if (!aheadQueued_.wait(lock, stop, [this] { return !aheadJobs_.empty(); })) return;
+      job = std::move(aheadJobs_.front());
+      aheadJobs_.pop_front();
+    }
+    Decoded d;
+    d.pixels = decodePixels(job.path, job.shrink, nativeFormat_, d.solid);
+    job.done.set_value(std::move(d));
+  }
+}
+
 TexturePtr makeTexture(SDL_Renderer* renderer, SDL_Surface& pixels, bool blend, bool readable) {
   TexturePtr texture(SDL_CreateTexture(
       renderer, pixels.format->format,
@@ -265,24 +332,19 @@ double ImageCache::shrinkFor(const std::string& path) const {
 
 const Picture* ImageCache::load(const std::string& path) {
   if (unreadable_.count(path)) return nullptr;
-  // Pictures come as 24-bit RGB or as RGBA in byte order, which match none of
-  // the renderers' fast copies; one conversion here saves it on every frame.
-  SurfacePtr pixels = readArgb(path);
-  if (const double f = shrinkFor(path); pixels && f < 0.999) {
-    // SDL's own linear stretch: a copy of the shrunk picture at its size shows
-    // what a scaled copy of the whole one showed, for a quarter of the memory.
-    // Whole pixels as the renderer cuts a copy's size.
-    const int w = std::max(1, static_cast<int>(static_cast<float>(pixels->w * f) + 1e-4f));
-    const int h = std::max(1, static_cast<int>(static_cast<float>(pixels->h * f) + 1e-4f));
-    SurfacePtr small(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (small && SDL_SoftStretchLinear(pixels.get(), nullptr, small.get(), nullptr) == 0)
-      pixels = std::move(small);
+  const double shrink = shrinkFor(path);
+  SurfacePtr pixels;
+  bool solid = false;
+  if (auto it = ahead_.find(path); it != ahead_.end()) {
+    Ahead ahead = std::move(it->second);
+    ahead_.erase(it);
+    if (ahead.shrink == shrink) {
+      Decoded d = ahead.pixels.get();
+      pixels = std::move(d.pixels);
+      solid = d.solid;
+    }
   }
-  const bool solid = pixels && opaque(*pixels);
-  if (solid && nativeFormat_ != SDL_PIXELFORMAT_ARGB8888) {
-    if (SurfacePtr native{SDL_ConvertSurfaceFormat(pixels.get(), nativeFormat_, 0)})
-      pixels = std::move(native);
-  }
+  if (!pixels) pixels = decodePixels(path, shrink, nativeFormat_, solid);
   // The software renderer's large see-through pictures are blended by the
   // painter itself, from the texture's pixels.
   const bool readable = pixels && software_ && !solid && pixels->w * pixels->h >= kCellsFrom &&

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <future>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -86,6 +91,10 @@ class ImageCache {
     return p ? p->texture : nullptr;
   }
   const Picture* picture(const std::string& name);
+  // Starts reading these pictures on the cache's own thread; the frame that
+  // first shows one takes its pixels from there (waiting if need be) instead
+  // of reading the file itself.
+  void prefetch(const std::vector<std::string>& names);
   // Starts a frame of the tree under root; a file replaced on disk since the
   // last one empties the cache, other screens on the stage let go of the
   // pictures the stage no longer names, and newly awaited pictures are read.
@@ -96,6 +105,20 @@ class ImageCache {
   std::size_t bytes() const { return bytes_; }
 
  private:
+  // A picture's pixels as they become a texture.
+  struct Decoded {
+    SurfacePtr pixels;
+    bool solid = false;
+  };
+  struct Ahead {
+    double shrink = 1;  // the size it is read at, which must still hold when it is shown
+    std::future<Decoded> pixels;
+  };
+  struct AheadJob {
+    std::string path;
+    double shrink = 1;
+    std::promise<Decoded> done;
+  };
   struct Entry {
     std::string path;
     TexturePtr texture;
@@ -108,6 +131,7 @@ class ImageCache {
   void evict();
   void keepOnly(const engine::DisplayObject& root);
   double shrinkFor(const std::string& path) const;
+  void readAhead(const std::stop_token& stop);
 
   SDL_Renderer* renderer_;
   const engine::Resources& resources_;
@@ -125,6 +149,11 @@ class ImageCache {
   std::unordered_set<std::string> unreadable_;
   std::vector<std::string> awaited_;  // kept as if the stage named them
   std::uint64_t awaitedVersion_ = 0;
+  std::unordered_map<std::string, Ahead> ahead_;  // by path
+  std::mutex aheadMutex_;                         // guards the jobs
+  std::condition_variable_any aheadQueued_;
+  std::deque<AheadJob> aheadJobs_;
+  std::jthread aheadThread_;  // started by the first prefetch; last, so it stops first
 };
 
 }  // namespace backend::sdl

@@ -62,6 +62,8 @@ class Painter {
 
   void clearCaches();
   const ImageCache& images() const { return images_; }
+  // Pictures about to be shown, read ahead (ImageCache::prefetch).
+  void prefetch(const std::vector<std::string>& names) { images_.prefetch(names); }
   std::size_t cachedTexts() const { return texts_.size(); }
 
  private:

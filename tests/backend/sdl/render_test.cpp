@@ -546,3 +546,30 @@ TEST_F(SdlRender, AScreenLeftLetsGoOfItsPictures) {
   EXPECT_EQ(painter.images().size(), 1u + 1u);
   EXPECT_EQ(painter.images().bytes(), std::size_t{(8 * 8 + 10 * 10) * 4});
 }
+
+// Pictures read ahead on the cache's own thread become textures only when
+// shown, exactly as read then; one read at a content scale left since then
+// is read again at the scale in use.
+TEST_F(SdlRender, APictureReadAheadLooksAsOneReadWhenShown) {
+  writePattern(dir_ / "res/pattern.png", 300, 200);
+  engine::newImage(root_, "pattern.png", 300, 200, 160, 110);
+  const double scale = std::round(320 * 0.57) / 320;
+  const auto drawn = [&](const char* file, double readAt, bool ahead) {
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 182, 125, 32, SDL_PIXELFORMAT_ARGB8888));
+    backend::sdl::RendererPtr r(SDL_CreateSoftwareRenderer(target.get()));
+    backend::sdl::Painter painter(r.get(), fonts_, res_);
+    res_.setContentScale(readAt);
+    if (ahead) painter.prefetch({"pattern.png", "gone.png"});
+    EXPECT_EQ(painter.images().size(), 0u);
+    res_.setContentScale(scale);
+    painter.draw(root_, engine::Affine::scale(scale, scale), scale);
+    EXPECT_EQ(IMG_SavePNG(target.get(), (dir_ / file).c_str()), 0);
+    return Picture(dir_ / file);
+  };
+  const Picture plain = drawn("plain.png", scale, false);
+  const Picture ahead = drawn("ahead.png", scale, true);
+  const Picture stale = drawn("stale.png", 1, true);
+  ASSERT_TRUE(plain.ok() && ahead.ok() && stale.ok());
+  EXPECT_EQ(largestDifference(plain, ahead), 0);
+  EXPECT_EQ(largestDifference(plain, stale), 0);
+}
