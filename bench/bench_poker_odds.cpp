@@ -3,6 +3,7 @@
 // play from a fresh deck, by recursion over the deck, its up cards on every
 // core.
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include "games/blackjack/odds.h"
 #include "games/deuceswild/deuces_wild.h"
@@ -38,8 +39,22 @@ void BM_HoldTrainerOneHand(benchmark::State& state) {
 }
 BENCHMARK(BM_HoldTrainerOneHand)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The processor time of every thread of the process, in seconds.
+double processSeconds() {
+  rusage r{};
+  getrusage(RUSAGE_SELF, &r);
+  const auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+  };
+  return seconds(r.ru_utime) + seconds(r.ru_stime);
+}
+
+// Wall time, and the core-seconds all cores spent (core_s, per run).
 void BM_BlackjackFullAnalysis(benchmark::State& state) {
+  const double start = processSeconds();
   for (auto _ : state) benchmark::DoNotOptimize(games::blackjack::freshDeckValue());
+  state.counters["core_s"] =
+      benchmark::Counter((processSeconds() - start) / static_cast<double>(state.iterations()));
 }
 BENCHMARK(BM_BlackjackFullAnalysis)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -50,6 +50,7 @@ void Painter::clearCaches() {
   images_.clear();
   texts_.clear();
   sized_.clear();
+  lastSizes_.clear();
 }
 
 // root: the stage, whose screens decide which pictures stay loaded.
@@ -135,6 +136,7 @@ double Painter::drawChanges(const engine::DisplayObject& root,
     whole_ = true;
     reach_.clear();
     sized_.clear();
+    lastSizes_.clear();
   }
   beginDrawing(root);
   wholeFrame_ = frame;
@@ -404,6 +406,12 @@ SDL_Texture* Painter::sizedCopy(const std::string& name, const Picture& p, const
   key_ += 'x';
   key_ += std::to_string(dst.h);
   if (TexturePtr* hit = sized_.find(key_)) return hit->get();
+  // Only a size drawn in two frames running is kept: a picture that grows
+  // or shrinks (a die in the air) would make a copy on every frame.
+  auto [last, fresh] = lastSizes_.try_emplace(name, SDL_Rect{0, 0, 0, 0});
+  const bool again = !fresh && last->second.w == dst.w && last->second.h == dst.h;
+  last->second = dst;
+  if (!again) return nullptr;
   Uint32 format = 0;
   if (SDL_QueryTexture(p.texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
   TexturePtr copy(SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, dst.w, dst.h));
@@ -429,12 +437,16 @@ SDL_Texture* Painter::sizedCopy(const std::string& name, const Picture& p, const
   return sized_.put(key_, std::move(copy), bytes).get();
 }
 
-// A see-through picture whose pixels can be read, stretched by SDL's own
-// function into a scratch picture and blended straight into the software
-// renderer's target inside the clip: what SDL does, without its pixel at a
-// time blend. Returns false when it cannot.
+// A see-through picture whose pixels can be read, lying wholly inside the
+// clip, stretched by SDL's own function into a scratch picture and blended
+// straight into the software renderer's target: what SDL does, without its
+// pixel at a time blend. Returns false when it cannot.
 bool Painter::stretchBlended(const Picture& p, const SDL_Rect& dst) {
   if (!p.readable || !blendsInto(*target_->format) || dst.w > 2048 || dst.h > 2048) return false;
+  // Drawn whole only: for a small area SDL stretches only what lies in it.
+  if (dst.x < clip_.x || dst.y < clip_.y || dst.x + dst.w > clip_.x + clip_.w ||
+      dst.y + dst.h > clip_.y + clip_.h)
+    return false;
   void* pixels = nullptr;
   int pitch = 0;
   if (SDL_LockTexture(p.texture, nullptr, &pixels, &pitch) != 0) return false;

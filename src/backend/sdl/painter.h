@@ -94,6 +94,7 @@ class Painter {
   Lru<TexturePtr> texts_{kTextCacheSize, kTextCacheBytes};
   Lru<TexturePtr> sized_{kSizedCopies, kSizedCopyBytes};  // by name and size
   std::vector<std::uint32_t> scratch_;                    // stretchBlended's picture
+  std::unordered_map<std::string, SDL_Rect> lastSizes_;   // each one's last drawn size
   Mesh mesh_;
   Shapes shapes_;
   SDL_Surface* target_ = nullptr;

@@ -12,8 +12,9 @@ file(GLOB_RECURSE web_srcs CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/src/engine/*.cpp ${CMAKE_SOURCE_DIR}/src/services/*.cpp
      ${CMAKE_SOURCE_DIR}/src/app/*.cpp ${CMAKE_SOURCE_DIR}/src/games/*.cpp
      ${CMAKE_SOURCE_DIR}/src/backend/web/*.cpp ${CMAKE_SOURCE_DIR}/src/backend/headless/*.cpp)
+# The window build's automation drives the desktop loop, which the page has not.
 list(FILTER web_srcs EXCLUDE REGEX
-     ".*/(src/app/main|src/app/oddsgen|save_store_sqlite|sqlite_score_store|http_fetcher|curl_library)\\.cpp$")
+     ".*/(src/app/main|src/app/oddsgen|save_store_sqlite|sqlite_score_store|http_fetcher|curl_library|automation_window)\\.cpp$")
 # The desktop backend's pieces that use no SDL.
 list(APPEND web_srcs ${CMAKE_SOURCE_DIR}/src/backend/sdl/letterbox.cpp
      ${CMAKE_SOURCE_DIR}/src/backend/sdl/text_wrap.cpp

@@ -360,6 +360,20 @@ struct Solver::Impl {
     return 1 - natural / static_cast<double>(deck.left);
   }
 
+  // Each part's ways from the deck's table of ways, into `out`; a part has
+  // kSize values.
+  template <int kSize>
+  static const double* partWays(const std::vector<Part>& parts, const double* factor,
+                                std::vector<double>& out) {
+    out.resize(parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      double w = 1;
+      for (int j = 0; j < kSize; ++j) w *= factor[parts[i].slot[static_cast<std::size_t>(j)]];
+      out[i] = w;
+    }
+    return out.data();
+  }
+
   // The chance of each final dealer total from the deck as it stands; every
   // bust counts as kBust.
   struct Finals {
@@ -378,17 +392,8 @@ struct Solver::Impl {
         factor[v * kCounts + c] = ways[c];
       }
     }
-    const auto partWays = [&](const std::vector<Part>& parts, std::vector<double>& out) {
-      out.resize(parts.size());
-      for (std::size_t i = 0; i < parts.size(); ++i) {
-        double w = 1;
-        for (std::uint16_t slot : parts[i].slot) w *= factor[slot];
-        out[i] = w;
-      }
-      return out.data();
-    };
-    const double* low = partWays(list.lows, lowWays);
-    const double* high = partWays(list.highs, highWays);
+    const double* low = partWays<kLowValues>(list.lows, factor, lowWays);
+    const double* high = partWays<kPartValues>(list.highs, factor, highWays);
     Finals f{};
     double standing = 0;
     for (const DealerHand *h = hands.data(), *end = h + hands.size(); h != end;) {

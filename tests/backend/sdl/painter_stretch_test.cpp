@@ -1,6 +1,7 @@
 // Large pictures drawn scaled take the painter's own paths (an opaque one's
-// copy at its drawn size, a see-through one stretched and blended by the
-// painter): each must put down exactly the pixels SDL's own scaled copy does.
+// copy at its drawn size, a see-through one inside the clip stretched and
+// blended by the painter): each must put down exactly the pixels SDL's own
+// scaled copy does.
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -84,7 +85,8 @@ TEST(PainterStretch, ScaledPicturesAreSdlsOwnScaledCopies) {
       {
         backend::sdl::Painter painter(ours.renderer.get(), fonts, res);
         painter.setTarget(ours.surface.get());
-        painter.draw(root, engine::Affine{}, 1);
+        // An opaque one's copy is made for a size drawn twice running.
+        for (int i = seeThrough ? 1 : 2; i-- > 0;) painter.draw(root, engine::Affine{}, 1);
         SDL_RenderPresent(ours.renderer.get());
       }
       TexturePtr t(SDL_CreateTextureFromSurface(sdl.renderer.get(), pic.get()));
