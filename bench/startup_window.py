@@ -21,8 +21,8 @@ import tempfile
 import time
 
 SPLASH_MS = 1000
-POLL_MS = 2
-POLLS = 1200  # 2.4 s of polling: the home screen comes well within it
+POLL_MS = 1
+POLLS = 2400  # 2.4 s of polling: the home screen comes well within it
 
 
 def env():
