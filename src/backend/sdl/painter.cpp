@@ -148,7 +148,7 @@ double Painter::drawChanges(const engine::DisplayObject& root,
     if (SDL_HasIntersection(&box, &frame) != SDL_TRUE) return;
     visits_.push_back(v);
     boxes_.push_back(box);
-    areas_.add(lookKey(v), box);
+    areas_.add(engine::lookKey(v), {box.x, box.y, box.w, box.h});
   });
   const double frameArea = static_cast<double>(frame.w) * frame.h;
   std::vector<SDL_Rect> dirty;
@@ -156,7 +156,8 @@ double Painter::drawChanges(const engine::DisplayObject& root,
   std::size_t addedFrom = 0, addedTo = 0;
   const bool over = !whole_ && areas_.addedInFront(addedFrom, addedTo);
   if (!whole_) {
-    for (const SDL_Rect& r : areas_.changed()) {
+    for (const engine::PixelArea& a : areas_.changed()) {
+      const SDL_Rect r{a.x, a.y, a.w, a.h};
       SDL_Rect cut{};
       if (SDL_IntersectRect(&r, &frame, &cut) != SDL_TRUE) continue;
       dirty.push_back(cut);

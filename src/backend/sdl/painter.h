@@ -10,10 +10,10 @@
 #include "backend/sdl/image_cache.h"
 #include "backend/sdl/lru.h"
 #include "backend/sdl/mesh.h"
-#include "backend/sdl/painter_areas.h"
 #include "backend/sdl/sdl_handles.h"
 #include "backend/sdl/shapes.h"
 #include "engine/display.h"
+#include "engine/look_key.h"
 #include "engine/resources.h"
 
 namespace backend::sdl {
@@ -108,7 +108,7 @@ class Painter {
   // drawChanges: this frame's objects and where they may paint (pixels, one
   // per visit), the last frame's to compare with, and what the last was
   // drawn for.
-  ChangedAreas areas_;
+  engine::ChangedAreas areas_;
   std::vector<SDL_Rect> boxes_;
   std::vector<SDL_Rect> drawnAreas_;
   bool whole_ = true;
