@@ -1,9 +1,10 @@
 // Blackjack's coach: the time of one decision from the start of its work to
 // its answer, on a solver that has seen nothing yet (the coach's first
-// decision of a round), for a plain hand, pairs that may split and a split
-// hand; and the longest single step (what a browser frame gives it at most).
-// BM_BlackjackCoachEveryPair times the opening of every pair against every
-// up card once and names the slowest.
+// decision of a round), for a plain hand, pairs that may split, split hands
+// and a hit; and the longest single step (what a browser frame gives it at
+// most). BM_BlackjackCoachEveryPair times the opening of every pair against
+// every up card once and names the slowest, BM_BlackjackCoachEverySplitHand
+// the first decision of split hand 1 the same way.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -34,6 +35,28 @@ Decision splitHand() {
   d.handTurn = 1;
   d.hand1 = {cardByNumber(2), cardByNumber(5)};
   d.hand2 = {cardByNumber(15)};
+  return d;
+}
+
+// The same round on to hand 2: hand 1 stood on 2, 5 and 10, hand 2 holds 2
+// and 3.
+Decision secondSplitHand() {
+  Decision d = splitHand();
+  d.handTurn = 2;
+  d.hand1 = {cardByNumber(2), cardByNumber(5), cardByNumber(10)};
+  d.hand2 = {cardByNumber(15), cardByNumber(42)};
+  d.mayDouble = true;
+  return d;
+}
+
+// Split hand 1's first decision, the pair's card and the diamond 3 (a low
+// total, much to draw), with a double offered.
+Decision firstSplitDecision(int up, int first, int second) {
+  Decision d = opening(up, first, second);
+  d.maySplit = false;
+  d.handTurn = 1;
+  d.hand1 = {d.cards[0], cardByNumber(42)};
+  d.hand2 = {d.cards[1]};
   return d;
 }
 
@@ -89,6 +112,33 @@ void BM_BlackjackCoachSplitHand(benchmark::State& state) {
 }
 BENCHMARK(BM_BlackjackCoachSplitHand)->Unit(benchmark::kMillisecond);
 
+void BM_BlackjackCoachSecondSplitHand(benchmark::State& state) {
+  decide(state, secondSplitHand());
+}
+BENCHMARK(BM_BlackjackCoachSecondSplitHand)->Unit(benchmark::kMillisecond);
+
+// A hit after the opening: 2, 3 and 4 against a 6.
+void BM_BlackjackCoachAfterHit(benchmark::State& state) {
+  Decision d = opening(32, 2, 16);
+  d.cards.push_back(cardByNumber(4));
+  d.mayDouble = false;
+  decide(state, d);
+}
+BENCHMARK(BM_BlackjackCoachAfterHit)->Unit(benchmark::kMillisecond);
+
+// Aces against an ace, the insurance taken (stakes are even) and declined.
+void BM_BlackjackCoachAcesInsured(benchmark::State& state) {
+  Decision d = opening(1, 14, 27);
+  d.ins = 0.5;
+  decide(state, d);
+}
+BENCHMARK(BM_BlackjackCoachAcesInsured)->Unit(benchmark::kMillisecond);
+
+void BM_BlackjackCoachAcesDeclined(benchmark::State& state) {
+  decide(state, opening(1, 14, 27));
+}
+BENCHMARK(BM_BlackjackCoachAcesDeclined)->Unit(benchmark::kMillisecond);
+
 // 8-8 against a 10 and 2-2 against a 6 as first asked, and a hard 12 against
 // a 3.
 void BM_BlackjackCoachEightsAgainstTen(benchmark::State& state) {
@@ -125,6 +175,31 @@ void BM_BlackjackCoachEveryPair(benchmark::State& state) {
   state.counters["longest_step_cpu_ms"] = longest;
 }
 BENCHMARK(BM_BlackjackCoachEveryPair)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Split hand 1's first decision for every pair against every up card, the
+// slowest reported: the live work left after an opening.
+void BM_BlackjackCoachEverySplitHand(benchmark::State& state) {
+  double slowest = 0, longest = 0, total = 0;
+  int slowPair = 0, slowUp = 0;
+  for (auto _ : state) {
+    total = 0;
+    for (int pair = 1; pair <= 10; ++pair) {
+      const int first = pair == 10 ? 26 : 13 + pair;
+      const int second = pair == 10 ? 39 : 26 + pair;
+      for (int up = 1; up <= 10; ++up) {
+        const double ms = decideOnce(firstSplitDecision(up, first, second), longest);
+        total += ms;
+        if (ms > slowest) slowest = ms, slowPair = pair, slowUp = up;
+      }
+    }
+  }
+  state.counters["slowest_ms"] = slowest;
+  state.counters["slowest_pair"] = slowPair;
+  state.counters["slowest_up"] = slowUp;
+  state.counters["all_100_ms"] = total;
+  state.counters["longest_step_cpu_ms"] = longest;
+}
+BENCHMARK(BM_BlackjackCoachEverySplitHand)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

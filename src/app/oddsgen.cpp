@@ -1,25 +1,56 @@
 // Works out every game's return at build time and writes them for the art
-// generator, so each help page states the figure its rules give.
+// generator, so each help page states the figure its rules give; and
+// Blackjack's opening decisions, for the coach to answer at once.
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <string>
 
+#include "games/blackjack/odds_openings.h"
 #include "games/odds.h"
 
-// This tool makes the table the app is built with; it has none of its own.
+// This tool makes the tables the app is built with; it has none of its own.
 std::string_view games::odds::builtReturns() {
   return {};
 }
+std::string_view games::blackjack::builtOpenings() {
+  return {};
+}
+
+namespace {
+
+// Unchanged text leaves the file alone, so what is made from it is not made
+// again; a half-written file never reaches the next step.
+bool writeIfChanged(const std::filesystem::path& out, const std::string& text) {
+  {
+    std::ifstream old(out);
+    std::stringstream was;
+    was << old.rdbuf();
+    if (old && was.str() == text) return true;
+  }
+  const std::filesystem::path partial = out.string() + ".partial";
+  {
+    std::ofstream file(partial);
+    file << text;
+    if (!file) {
+      std::cerr << "oddsgen: could not write " << partial << "\n";
+      return false;
+    }
+  }
+  std::filesystem::rename(partial, out);
+  return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::cerr << "usage: oddsgen FILE\n";
+  if (argc != 2 && argc != 3) {
+    std::cerr << "usage: oddsgen FILE [OPENINGS]\n";
     return 2;
   }
-  const std::filesystem::path out = argv[1];
   std::ostringstream table;
   table << "# game\tbet\treturn\thit frequency\n";
   for (const games::odds::Analyzer& a : games::odds::analyzers()) {
@@ -29,23 +60,7 @@ int main(int argc, char** argv) {
       table << a.name << '\t' << b.bet << '\t' << figures << '\n';
     }
   }
-  {
-    std::ifstream old(out);
-    std::stringstream was;
-    was << old.rdbuf();
-    // Unchanged figures leave the file alone, so the art is not drawn again.
-    if (old && was.str() == table.str()) return 0;
-  }
-  const std::filesystem::path partial = out.string() + ".partial";
-  {
-    std::ofstream file(partial);
-    file << table.str();
-    if (!file) {
-      std::cerr << "oddsgen: could not write " << partial << "\n";
-      return 1;
-    }
-  }
-  // A half-written table never reaches the generator.
-  std::filesystem::rename(partial, out);
+  if (!writeIfChanged(argv[1], table.str())) return 1;
+  if (argc == 3 && !writeIfChanged(argv[2], games::blackjack::analysedOpenings())) return 1;
   return 0;
 }

@@ -20,7 +20,8 @@ list(APPEND web_srcs ${CMAKE_SOURCE_DIR}/src/backend/sdl/letterbox.cpp
      ${CMAKE_SOURCE_DIR}/src/backend/sdl/text_wrap.cpp
      ${CMAKE_SOURCE_DIR}/src/backend/sdl/desktop_url.cpp)
 
-# The native build's table of returns, beside its art, compiled in as there.
+# The native build's tables (returns, Blackjack's openings), beside its art,
+# compiled in as there.
 get_filename_component(web_native_dir ${CASINO_WEB_RES_DIR} DIRECTORY)
 set(web_returns_source ${CMAKE_BINARY_DIR}/returns.cpp)
 add_custom_command(
@@ -28,7 +29,16 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND} -DIN=${web_native_dir}/returns.tsv -DOUT=${web_returns_source}
           -P ${CMAKE_SOURCE_DIR}/src/app/returns_source.cmake
   DEPENDS ${web_native_dir}/returns.tsv ${CMAKE_SOURCE_DIR}/src/app/returns_source.cmake)
-list(APPEND web_srcs ${web_returns_source})
+set(web_openings_source ${CMAKE_BINARY_DIR}/blackjack_openings.cpp)
+add_custom_command(
+  OUTPUT ${web_openings_source}
+  COMMAND ${CMAKE_COMMAND} -DIN=${web_native_dir}/blackjack_openings.tsv
+          -DOUT=${web_openings_source} -DFN=games::blackjack::builtOpenings
+          -DHEADER=games/blackjack/odds_openings.h
+          -P ${CMAKE_SOURCE_DIR}/src/app/returns_source.cmake
+  DEPENDS ${web_native_dir}/blackjack_openings.tsv
+          ${CMAKE_SOURCE_DIR}/src/app/returns_source.cmake)
+list(APPEND web_srcs ${web_returns_source} ${web_openings_source})
 
 # nlohmann-json is header-only; only its folder joins the include path.
 set(web_include ${CMAKE_BINARY_DIR}/include)

@@ -5,13 +5,16 @@
 #include <bit>
 #include <chrono>
 #include <cstdint>
+#include <mutex>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "games/blackjack/odds_memo.h"
+#include "games/blackjack/odds_openings.h"
 #include "games/blackjack/rules_dealer.h"
 
 namespace games::blackjack {
@@ -430,7 +433,7 @@ struct Solver::Impl {
 
   std::unordered_map<std::uint64_t, Verdicts> standMemo;
   std::unordered_map<std::uint64_t, Choice> laterMemo;
-  std::unordered_map<std::uint64_t, Value> openingMemo;
+  std::unordered_map<std::uint64_t, Options> openingMemo;
 
   std::uint64_t deckKey(std::uint64_t extra) const {
     return deck.key() | static_cast<std::uint64_t>(valueIndex(up)) << 32 | extra << 36;
@@ -864,8 +867,11 @@ struct Solver::Impl {
     deck = Counts::fresh();
     deck.take(seen);
     seat(upCard);
-    useInsurance(up.isAce() ? 0.5 : 0);
+    useInsurance(up.isAce() ? aceInsurance : 0);
   }
+  // What opening() takes on an ace: the free insurance, or (for the coach's
+  // table, as a player who declined it) none.
+  double aceInsurance = 0.5;
 
   // The memos are keyed by the deck and the up card; the insurance each up
   // card's values were found with is kept here, and another one starts
@@ -896,6 +902,33 @@ struct Solver::Impl {
     deck.take(valueIndex(upCard));
     seat(upCard);
     useInsurance(insurance);
+  }
+
+  // --- the built table ------------------------------------------------------
+
+  bool useTable = true;
+  static const OpeningTable& builtTable() {
+    static const OpeningTable table = OpeningTable::parse(builtOpenings());
+    return table;
+  }
+  // The opening's options as the build worked them out, when begin() has
+  // dealt the deck the analysis saw: two cards and the up card gone, the
+  // insurance it took on an ace.
+  std::optional<Options> tabled(const Hand& cards, bool mayDouble, bool maySplit) const {
+    const bool insured = up.isAce() && ins == 0.5;
+    if (!useTable || cards.size() != 2 || (ins != 0 && !insured)) return std::nullopt;
+    const bool pair = cards[0].name == cards[1].name;
+    const bool wantSplit = maySplit && splitting;
+    const OpeningEntry* e = builtTable().find(valueIndex(up), valueIndex(cards[0]),
+                                              valueIndex(cards[1]), pair, insured);
+    if (e == nullptr || (wantSplit && !e->pair)) return std::nullopt;
+    Options o;
+    for (const Option& each : e->options) {
+      if ((each.move == Move::Double && !mayDouble) || (each.move == Move::Split && !wantSplit))
+        continue;
+      o.add(each.move, each.value);
+    }
+    return o;
   }
 
   // The values so far carry the chance that the hole card makes no natural;
@@ -931,10 +964,10 @@ Value Solver::opening(const Card& first, const Card& up, const Card& second) {
   auto it = s.openingMemo.find(key);
   if (it == s.openingMemo.end()) {
     Hand hand{first, second};
-    it = s.openingMemo.emplace(key, s.openingOptions(hand, true, pair).best().first).first;
+    it = s.openingMemo.emplace(key, s.openingOptions(hand, true, pair)).first;
   }
   // The values carry the no-natural chance as weight; a natural loses the stake.
-  Value out = it->second;
+  Value out = it->second.best().first;
   out.ev -= dealerNatural;
   return out;
 }
@@ -964,6 +997,7 @@ std::vector<Option> Solver::options(const Decision& d) {
   if (d.handTurn == 0) {
     Hand hand = d.cards;
     s.begin(hand, d.up, d.ins);
+    if (const auto o = s.tabled(hand, d.mayDouble, d.maySplit)) return s.given(*o);
     return s.given(s.openingOptions(hand, d.mayDouble, d.maySplit));
   }
   s.enterSplit(d);
@@ -987,6 +1021,8 @@ void Solver::prepare(const Decision& d) {
   s.nextSingle = 0;
   if (d.handTurn == 0) {
     s.begin(d.cards, d.up, d.ins);
+    // The first step answers from the table.
+    if (s.tabled(d.cards, d.mayDouble, d.maySplit)) return;
     Hand hand = d.cards;
     s.addSingles(hand);
   }
@@ -1070,6 +1106,10 @@ void Solver::splitPairs(bool on) {
   impl_->splitting = on;
 }
 
+void Solver::openingTable(bool on) {
+  impl_->useTable = on;
+}
+
 Move Solver::best(const Table& table) {
   const std::vector<Option> all = options(table);
   return all.empty() ? Move::Stand : all.front().move;
@@ -1080,6 +1120,7 @@ std::vector<Option> Solver::options(const Hand& player, const Card& up) {
   Hand hand = player;
   s.begin(hand, up, up.isAce() ? 0.5 : 0);
   if (hand.size() == 2) {
+    if (const auto o = s.tabled(hand, true, hand[0].name == hand[1].name)) return s.given(*o);
     return s.given(s.openingOptions(hand, true, hand[0].name == hand[1].name));
   }
   Options o;
@@ -1088,33 +1129,43 @@ std::vector<Option> Solver::options(const Hand& player, const Card& up) {
   return s.given(o);
 }
 
-Value freshDeckValue(bool splits) {
+Value freshDeckValue(bool splits, OpeningTable* openings) {
   // The split rounds first, each pair by value against each up value, on
   // every core (the low pairs, which draw the most cards, first). Then the
   // three cards seen at the deal by the 13 ranks (a pair splits by name);
   // one up value per core, its ranks sharing a solver.
   constexpr int kRanks = 13;
-  std::array<std::array<Value, kValues>, kValues> splitValues{};
-  odds::parallelFor(splits ? kValues * kValues : 0, [&](int task) {
-    const int pair = task / kValues, upValue = task % kValues;
+  //
+  // For the coach's table, the ace up once more without the insurance (a
+  // player may decline it): the last up "value" kValues stands for it. Its
+  // rounds are listed, not counted into the figure.
+  const int ups = openings != nullptr ? kValues + 1 : kValues;
+  const auto upOf = [](int task) { return task == kValues ? 0 : task; };
+  const auto insuranceOf = [](int task) { return task == 0 ? 0.5 : 0; };
+  std::array<std::array<Value, kValues + 1>, kValues> splitValues{};
+  odds::parallelFor(splits ? kValues * ups : 0, [&](int task) {
+    const int pair = task / ups, upTask = task % ups;
     Solver solver;
     Solver::Impl& s = *solver.impl_;
     s.wholeAnalysis = true;
     const Hand cards{valueCard(pair), cardByNumber(kRanks + pair + 1)};
-    s.begin(cards, cardByNumber(2 * kRanks + upValue + 1), upValue == 0 ? 0.5 : 0);
-    splitValues[static_cast<std::size_t>(pair)][static_cast<std::size_t>(upValue)] = s.split(cards);
+    s.begin(cards, cardByNumber(2 * kRanks + upOf(upTask) + 1), insuranceOf(upTask));
+    splitValues[static_cast<std::size_t>(pair)][static_cast<std::size_t>(upTask)] = s.split(cards);
   });
-  std::array<Value, kValues> byUp{};
-  odds::parallelFor(kValues, [&](int upValue) {
+  std::array<Value, kValues + 1> byUp{};
+  std::array<std::vector<OpeningEntry>, kValues + 1> entries;
+  odds::parallelFor(ups, [&](int upTask) {
+    const int upValue = upOf(upTask);
     Solver solver;
     Solver::Impl& s = *solver.impl_;
     s.splitting = splits;
+    s.aceInsurance = insuranceOf(upTask);
     for (int pair = 0; splits && pair < kValues; ++pair) {
       const Hand cards{valueCard(pair), cardByNumber(kRanks + pair + 1)};
-      s.begin(cards, valueCard(upValue), upValue == 0 ? 0.5 : 0);
+      s.begin(cards, valueCard(upValue), insuranceOf(upTask));
       s.splits.emplace(
           s.deckKey(0),
-          splitValues[static_cast<std::size_t>(pair)][static_cast<std::size_t>(upValue)]);
+          splitValues[static_cast<std::size_t>(pair)][static_cast<std::size_t>(upTask)]);
     }
     Value sum;
     for (int u = 0; u < kRanks; ++u) {
@@ -1122,21 +1173,46 @@ Value freshDeckValue(bool splits) {
       for (int a = 0; a < kRanks; ++a) {
         for (int b = 0; b < kRanks; ++b) {
           const double w = 4.0 / 52 * (4 - (u == a)) / 51 * (4 - (b == a) - (b == u)) / 50;
-          const Value v =
-              solver.opening(cardByNumber(a + 1), cardByNumber(u + 1), cardByNumber(b + 1));
+          const Card first = cardByNumber(a + 1), second = cardByNumber(b + 1);
+          const Value v = solver.opening(first, cardByNumber(u + 1), second);
           addWeighted(sum, w, v);
+          // As the solver's memo holds it (ranks of one value give the same).
+          if (openings == nullptr || isNatural(first, second)) continue;
+          const bool pair = first.name == second.name;
+          const Options& all = s.openingMemo.at(s.deckKey(static_cast<std::uint64_t>(pair) << 1));
+          entries[static_cast<std::size_t>(upTask)].push_back(
+              {upValue, valueIndex(first), valueIndex(second), pair, upTask == 0,
+               std::vector<Option>(all.at.begin(), all.at.begin() + all.count)});
         }
       }
     }
-    byUp[static_cast<std::size_t>(upValue)] = sum;
+    byUp[static_cast<std::size_t>(upTask)] = sum;
   });
+  for (const std::vector<OpeningEntry>& list : entries) {
+    for (const OpeningEntry& e : list) openings->add(e);
+  }
   Value total;
-  for (const Value& v : byUp) addWeighted(total, 1, v);
+  for (int up = 0; up < kValues; ++up) addWeighted(total, 1, byUp[static_cast<std::size_t>(up)]);
   return total;
 }
 
+namespace {
+std::mutex analysedMutex;
+std::string analysedText;
+}  // namespace
+
+std::string analysedOpenings() {
+  const std::lock_guard lock(analysedMutex);
+  return analysedText;
+}
+
 odds::GameOdds analyse() {
-  const Value v = freshDeckValue();
+  OpeningTable openings;
+  const Value v = freshDeckValue(true, &openings);
+  {
+    const std::lock_guard lock(analysedMutex);
+    analysedText = openings.text();
+  }
   odds::GameOdds game;
   game.title = "Blackjack (one fresh deck, best play)";
   odds::BetOdds hand;

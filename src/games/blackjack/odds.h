@@ -35,6 +35,8 @@ struct Decision {
   double ins = 0;  // the insurance per credit of the opening stake
 };
 
+class OpeningTable;
+
 // The decision the table waits for; none while it waits for no move.
 std::optional<Decision> decisionAt(const Table& table);
 
@@ -75,6 +77,9 @@ class Solver {
   Move best(const Table& table);
   // Off: a pair is never split, as if the table did not offer it.
   void splitPairs(bool on);
+  // Off: an opening on a fresh deck is worked out live rather than read
+  // from the table the build worked out (the same figures, to the bit).
+  void openingTable(bool on);
 
   // The same for a single hand of two or more cards against the up card,
   // every other card unseen, the insurance taken and every double and split
@@ -82,15 +87,15 @@ class Solver {
   std::vector<Option> options(const Hand& player, const Card& up);
 
  private:
-  friend Value freshDeckValue(bool splits);
+  friend Value freshDeckValue(bool splits, OpeningTable* openings);
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
 
 // The whole round from a fresh deck: every ordered deal of the three seen
 // cards by the 13 ranks, on every core. Without splits: as if a pair were
-// never split.
-Value freshDeckValue(bool splits = true);
+// never split. Every opening's options go into `openings` when given.
+Value freshDeckValue(bool splits = true, OpeningTable* openings = nullptr);
 
 odds::GameOdds analyse();
 

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "games/blackjack/odds.h"
+
+namespace games::blackjack {
+
+// Every opening decision on a fresh deck, as the whole analysis worked it
+// out: a hand of two drawing values (ace 0 .. ten 9) against an up value,
+// with or without the insurance on an ace. Written out at build time and
+// compiled in, so the coach answers an opening at once.
+struct OpeningEntry {
+  int up = 0, first = 0, second = 0;  // drawing values, first <= second
+  bool pair = false;                  // the two cards share a name
+  bool insured = false;               // an ace up, the free insurance taken
+  // Stand, hit and double, then split for a pair, before the peek's
+  // no-natural weight is taken off.
+  std::vector<Option> options;
+};
+
+class OpeningTable {
+ public:
+  static constexpr int kValues = 10;
+
+  void add(const OpeningEntry& entry);
+  const OpeningEntry* find(int up, int first, int second, bool pair, bool insured) const;
+  bool empty() const { return count_ == 0; }
+
+  // One line per option, the figures as hex floats so they read back to the
+  // bit. A line that does not read is left out (that opening is then worked
+  // out live).
+  std::string text() const;
+  static OpeningTable parse(std::string_view text);
+
+ private:
+  static std::size_t slot(int up, int first, int second, bool pair, bool insured);
+  std::array<std::optional<OpeningEntry>, kValues * kValues * kValues * 4> slots_{};
+  int count_ = 0;
+};
+
+// The table of the last analyse() in this process, as text() writes it
+// (empty before one): the build writes it out for the app.
+std::string analysedOpenings();
+
+// The table the app was built with (generated at build time); empty in the
+// tool that makes it.
+std::string_view builtOpenings();
+
+}  // namespace games::blackjack

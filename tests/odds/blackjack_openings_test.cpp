@@ -1,0 +1,111 @@
+// The openings the build worked out for the coach: each must give the very
+// figures the live analysis gives (the coach answers from it at once), and
+// a damaged table must leave an opening to the live analysis, not lose it
+// an option.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "games/blackjack/odds.h"
+#include "games/blackjack/odds_openings.h"
+#include "support/card_numbers.h"
+
+namespace games::blackjack {
+namespace {
+
+struct Opening {
+  const char* name;
+  int up, first, second;
+  bool mayDouble, maySplit;
+  double ins;
+};
+
+Decision decisionOf(const Opening& o) {
+  Decision d;
+  d.up = cardByNumber(o.up);
+  d.cards = {cardByNumber(o.first), cardByNumber(o.second)};
+  d.mayDouble = o.mayDouble;
+  d.maySplit = o.maySplit;
+  d.ins = o.ins;
+  return d;
+}
+
+TEST(BlackjackOpenings, TheBuiltTableGivesTheLiveFiguresToTheBit) {
+  ASSERT_FALSE(OpeningTable::parse(builtOpenings()).empty());
+  const Opening openings[] = {
+      {"2 2 v 6", S(6), S(2), H(2), true, true, 0},
+      {"A A v 2", S(2), S(1), H(1), true, true, 0},
+      {"8 8 v 10", S(10), S(8), H(8), true, true, 0},
+      {"8 8 v K, no double (the balance is short)", S(13), S(8), H(8), false, true, 0},
+      {"10 6 v 9", S(9), S(10), H(6), true, false, 0},
+      {"J Q v 5, no split offered", S(5), S(11), H(12), true, false, 0},
+      {"9 9 v A, insured", S(1), S(9), H(9), true, true, 0.5},
+      {"9 9 v A, declined", S(1), S(9), H(9), true, true, 0},
+      {"A 7 v A, insured", S(1), H(1), S(7), true, false, 0.5},
+  };
+  for (const Opening& o : openings) {
+    Solver tabled, live;
+    live.openingTable(false);
+    const Decision d = decisionOf(o);
+    const std::vector<Option> got = tabled.options(d);
+    const std::vector<Option> want = live.options(d);
+    ASSERT_EQ(got.size(), want.size()) << o.name;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].move, want[i].move) << o.name << " #" << i;
+      EXPECT_EQ(got[i].value.ev, want[i].value.ev) << o.name << " #" << i;
+      EXPECT_EQ(got[i].value.hit, want[i].value.hit) << o.name << " #" << i;
+    }
+    // The coach's steps answer from the table too.
+    tabled.prepare(d);
+    EXPECT_TRUE(tabled.step()) << o.name;
+    EXPECT_EQ(tabled.result().size(), want.size()) << o.name;
+  }
+}
+
+TEST(BlackjackOpenings, ADamagedLineLeavesItsOpeningOut) {
+  OpeningTable table;
+  table.add({9,
+             0,
+             5,
+             false,
+             false,
+             {{Move::Stand, {0.25, 0.5}},
+              {Move::Hit, {-0.125, 0.375}},
+              {Move::Double, {0x1.23456789abcdep-3, 0.1}}}});
+  table.add({5,
+             1,
+             1,
+             true,
+             false,
+             {{Move::Stand, {-0.5, 0.25}},
+              {Move::Hit, {-0.25, 0.3}},
+              {Move::Double, {-1, 0.3}},
+              {Move::Split, {0.1, 0.6}}}});
+  const std::string text = table.text();
+  const OpeningTable back = OpeningTable::parse(text);
+  const OpeningEntry* e = back.find(9, 0, 5, false, false);
+  ASSERT_NE(e, nullptr);
+  ASSERT_EQ(e->options.size(), 3U);
+  EXPECT_EQ(e->options[2].value.ev, 0x1.23456789abcdep-3);
+  ASSERT_NE(back.find(5, 1, 1, true, false), nullptr);
+
+  // Each damage drops the opening it hits, and only that one.
+  const auto cut = [&](const std::string& from, const std::string& to) {
+    std::string damaged = text;
+    damaged.replace(damaged.find(from), from.size(), to);
+    return OpeningTable::parse(damaged);
+  };
+  const std::string pairDouble = "5\t1\t1\t1\t0\tD\t";
+  for (const OpeningTable& t : {cut(pairDouble, "5\t1\t1\t1\t0\tX\t"),      // no such move
+                                cut(pairDouble, "5\t1\t1\t1\t0\tD\tnone"),  // no figure
+                                cut(pairDouble, "garbage\t")}) {
+    EXPECT_EQ(t.find(5, 1, 1, true, false), nullptr);
+    EXPECT_NE(t.find(9, 0, 5, false, false), nullptr);
+  }
+  EXPECT_TRUE(OpeningTable::parse("").empty());
+  EXPECT_TRUE(OpeningTable::parse("not a table\n").empty());
+}
+
+}  // namespace
+}  // namespace games::blackjack
