@@ -11,6 +11,7 @@
 #include <ctime>
 
 #include "games/blackjack/odds.h"
+#include "games/blackjack/odds_openings.h"
 
 namespace {
 
@@ -175,6 +176,15 @@ void BM_BlackjackCoachEveryPair(benchmark::State& state) {
   state.counters["longest_step_cpu_ms"] = longest;
 }
 BENCHMARK(BM_BlackjackCoachEveryPair)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Reading the built table of openings: once, on the coach's first decision.
+void BM_BlackjackOpeningTableRead(benchmark::State& state) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(
+        games::blackjack::OpeningTable::parse(games::blackjack::builtOpenings()));
+  }
+}
+BENCHMARK(BM_BlackjackOpeningTableRead)->Unit(benchmark::kMillisecond);
 
 // Split hand 1's first decision for every pair against every up card, the
 // slowest reported: the live work left after an opening.

@@ -16,7 +16,7 @@
 std::string_view games::odds::builtReturns() {
   return {};
 }
-std::string_view games::blackjack::builtOpenings() {
+std::string games::blackjack::builtOpenings() {
   return {};
 }
 

@@ -1,18 +1,13 @@
-# Turns a table written by oddsgen (IN) into a C++ source (OUT) that the app
-# is linked with: by default the table of returns, so its screens' texts
-# state the same figures as the help pictures; FN and HEADER name another
-# table's function. OUT is left alone when the table has not changed.
+# Turns the table of returns (IN, written by oddsgen) into a C++ source (OUT)
+# that the app is linked with, so its screens' texts state the same figures
+# as the help pictures. OUT is left alone when the table has not changed.
 cmake_minimum_required(VERSION 3.25)
-if(NOT DEFINED FN)
-  set(FN games::odds::builtReturns)
-  set(HEADER games/odds.h)
-endif()
 file(READ ${IN} table)
 file(CONFIGURE OUTPUT ${OUT} @ONLY CONTENT
-"// Generated from @IN@ by returns_source.cmake at build time.
-#include \"@HEADER@\"
+"// Generated from returns.tsv by returns_source.cmake at build time.
+#include \"games/odds.h\"
 
-std::string_view @FN@() {
+std::string_view games::odds::builtReturns() {
   return R\"tsv(@table@)tsv\";
 }
 ")

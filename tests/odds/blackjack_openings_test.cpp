@@ -63,25 +63,65 @@ TEST(BlackjackOpenings, TheBuiltTableGivesTheLiveFiguresToTheBit) {
   }
 }
 
+// Split hand 1's first decision sees one card more, which the table holds
+// as well: the pair's card, the card it drew, hand 2's first card.
+TEST(BlackjackOpenings, SplitHandOnesFirstDecisionGivesTheLiveFiguresToTheBit) {
+  struct SplitHand {
+    const char* name;
+    int up, first, second, drawn;
+    bool mayDouble;
+    double ins;
+  };
+  const SplitHand hands[] = {
+      {"2 2 v 6, hand 1 2 5", S(6), S(2), H(2), S(5), true, 0},
+      {"A A v 2, hand 1 A 3", S(2), S(1), H(1), S(3), true, 0},
+      {"8 8 v 10, hand 1 8 3, no double", S(10), S(8), H(8), D(3), false, 0},
+      {"9 9 v A, insured, hand 1 9 2", S(1), S(9), H(9), C(2), true, 0.5},
+  };
+  for (const SplitHand& h : hands) {
+    Decision d;
+    d.up = cardByNumber(h.up);
+    d.cards = {cardByNumber(h.first), cardByNumber(h.second)};
+    d.hand1 = {d.cards[0], cardByNumber(h.drawn)};
+    d.hand2 = {d.cards[1]};
+    d.handTurn = 1;
+    d.mayDouble = h.mayDouble;
+    d.ins = h.ins;
+    Solver tabled, live;
+    live.openingTable(false);
+    const std::vector<Option> got = tabled.options(d);
+    const std::vector<Option> want = live.options(d);
+    ASSERT_EQ(got.size(), want.size()) << h.name;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].move, want[i].move) << h.name << " #" << i;
+      EXPECT_EQ(got[i].value.ev, want[i].value.ev) << h.name << " #" << i;
+      EXPECT_EQ(got[i].value.hit, want[i].value.hit) << h.name << " #" << i;
+    }
+    tabled.prepare(d);
+    EXPECT_TRUE(tabled.step()) << h.name;
+  }
+}
+
 TEST(BlackjackOpenings, ADamagedLineLeavesItsOpeningOut) {
+  const auto entry = [](int up, int first, int second, bool pair, bool splitHand1) {
+    OpeningEntry e;
+    e.up = up;
+    e.first = first;
+    e.second = second;
+    e.pair = pair;
+    e.splitHand1 = splitHand1;
+    e.options = {{Move::Stand, {0.25, 0.5}},
+                 {Move::Hit, {-0.125, 0.375}},
+                 {Move::Double, {0x1.23456789abcdep-3, 0.1}}};
+    if (pair && !splitHand1) e.options.push_back({Move::Split, {0.1, 0.6}});
+    return e;
+  };
   OpeningTable table;
-  table.add({9,
-             0,
-             5,
-             false,
-             false,
-             {{Move::Stand, {0.25, 0.5}},
-              {Move::Hit, {-0.125, 0.375}},
-              {Move::Double, {0x1.23456789abcdep-3, 0.1}}}});
-  table.add({5,
-             1,
-             1,
-             true,
-             false,
-             {{Move::Stand, {-0.5, 0.25}},
-              {Move::Hit, {-0.25, 0.3}},
-              {Move::Double, {-1, 0.3}},
-              {Move::Split, {0.1, 0.6}}}});
+  table.add(entry(9, 0, 5, false, false));
+  table.add(entry(5, 1, 1, true, false));
+  // Split hand 1 holding a 9 from the pair and a drawn 3: not the same as 3
+  // from the pair and a 9.
+  table.add(entry(2, 8, 2, true, true));
   const std::string text = table.text();
   const OpeningTable back = OpeningTable::parse(text);
   const OpeningEntry* e = back.find(9, 0, 5, false, false);
@@ -89,6 +129,9 @@ TEST(BlackjackOpenings, ADamagedLineLeavesItsOpeningOut) {
   ASSERT_EQ(e->options.size(), 3U);
   EXPECT_EQ(e->options[2].value.ev, 0x1.23456789abcdep-3);
   ASSERT_NE(back.find(5, 1, 1, true, false), nullptr);
+  ASSERT_NE(back.find(2, 8, 2, true, false, true), nullptr);
+  EXPECT_EQ(back.find(2, 2, 8, true, false, true), nullptr);
+  EXPECT_EQ(back.find(2, 8, 2, true, false, true)->options.size(), 3U);
 
   // Each damage drops the opening it hits, and only that one.
   const auto cut = [&](const std::string& from, const std::string& to) {
@@ -96,9 +139,9 @@ TEST(BlackjackOpenings, ADamagedLineLeavesItsOpeningOut) {
     damaged.replace(damaged.find(from), from.size(), to);
     return OpeningTable::parse(damaged);
   };
-  const std::string pairDouble = "5\t1\t1\t1\t0\tD\t";
-  for (const OpeningTable& t : {cut(pairDouble, "5\t1\t1\t1\t0\tX\t"),      // no such move
-                                cut(pairDouble, "5\t1\t1\t1\t0\tD\tnone"),  // no figure
+  const std::string pairDouble = "5\t1\t1\t1\t0\t0\tD\t";
+  for (const OpeningTable& t : {cut(pairDouble, "5\t1\t1\t1\t0\t0\tX\t"),      // no such move
+                                cut(pairDouble, "5\t1\t1\t1\t0\t0\tD\tnone"),  // no figure
                                 cut(pairDouble, "garbage\t")}) {
     EXPECT_EQ(t.find(5, 1, 1, true, false), nullptr);
     EXPECT_NE(t.find(9, 0, 5, false, false), nullptr);

@@ -33,11 +33,10 @@ set(web_openings_source ${CMAKE_BINARY_DIR}/blackjack_openings.cpp)
 add_custom_command(
   OUTPUT ${web_openings_source}
   COMMAND ${CMAKE_COMMAND} -DIN=${web_native_dir}/blackjack_openings.tsv
-          -DOUT=${web_openings_source} -DFN=games::blackjack::builtOpenings
-          -DHEADER=games/blackjack/odds_openings.h
-          -P ${CMAKE_SOURCE_DIR}/src/app/returns_source.cmake
+          -DOUT=${web_openings_source}
+          -P ${CMAKE_SOURCE_DIR}/src/app/openings_source.cmake
   DEPENDS ${web_native_dir}/blackjack_openings.tsv
-          ${CMAKE_SOURCE_DIR}/src/app/returns_source.cmake)
+          ${CMAKE_SOURCE_DIR}/src/app/openings_source.cmake)
 list(APPEND web_srcs ${web_returns_source} ${web_openings_source})
 
 # nlohmann-json is header-only; only its folder joins the include path.

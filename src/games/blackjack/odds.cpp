@@ -726,6 +726,8 @@ struct Solver::Impl {
 
   // On for the fresh deck's analysis, on every core.
   bool wholeAnalysis = false;
+  // Where split() lists hand 1's first decisions, when asked to.
+  std::vector<OpeningEntry>* firstHand1 = nullptr;
   // Off: the pair is never split (the figure without splits).
   bool splitting = true;
   // Split rounds already valued, by the deck after the deal.
@@ -750,10 +752,18 @@ struct Solver::Impl {
     if (auto it = splits.find(key); it != splits.end()) return it->second;
     SplitRound* outer = round;
     round = &splitRoundFor(key, pair[1]);
-    const Value v = overNextCard(sumOf({pair[0]}), [&](int h1) {
+    const int pairSum = sumOf({pair[0]});
+    const Value v = overNextCard(pairSum, [&](int h1) {
       // A two-card 21 on hand 1 stands at once.
       if (settledOf(h1) == 21) return startHand2(21, 1);
-      return playHand1(h1, true);
+      if (firstHand1 == nullptr) return playHand1(h1, true);
+      // Listed for the coach: hand 1's first decision, whatever it drew.
+      const Options o = hand1Options(h1, true);
+      const int drawn = (h1 >> 1) - (pairSum >> 1) - 1;
+      firstHand1->push_back({valueIndex(up), valueIndex(pair[0]), drawn, true,
+                             up.isAce() && ins == 0.5, true,
+                             std::vector<Option>(o.at.begin(), o.at.begin() + o.count)});
+      return o.best().first;
     });
     round = outer;
     splits.emplace(key, v);
@@ -915,12 +925,21 @@ struct Solver::Impl {
   // dealt the deck the analysis saw: two cards and the up card gone, the
   // insurance it took on an ace.
   std::optional<Options> tabled(const Hand& cards, bool mayDouble, bool maySplit) const {
-    const bool insured = up.isAce() && ins == 0.5;
-    if (!useTable || cards.size() != 2 || (ins != 0 && !insured)) return std::nullopt;
+    if (cards.size() != 2) return std::nullopt;
     const bool pair = cards[0].name == cards[1].name;
-    const bool wantSplit = maySplit && splitting;
+    return tabled(cards, pair, false, mayDouble, maySplit && splitting);
+  }
+  // Split hand 1's first decision: the pair's card and the one it drew.
+  std::optional<Options> tabledHand1(const Decision& d) const {
+    if (d.hand1.size() != 2 || d.hand2.size() != 1) return std::nullopt;
+    return tabled(d.hand1, true, true, d.mayDouble, false);
+  }
+  std::optional<Options> tabled(const Hand& cards, bool pair, bool splitHand1, bool mayDouble,
+                                bool wantSplit) const {
+    const bool insured = up.isAce() && ins == 0.5;
+    if (!useTable || (ins != 0 && !insured)) return std::nullopt;
     const OpeningEntry* e = builtTable().find(valueIndex(up), valueIndex(cards[0]),
-                                              valueIndex(cards[1]), pair, insured);
+                                              valueIndex(cards[1]), pair, insured, splitHand1);
     if (e == nullptr || (wantSplit && !e->pair)) return std::nullopt;
     Options o;
     for (const Option& each : e->options) {
@@ -929,6 +948,14 @@ struct Solver::Impl {
       o.add(each.move, each.value);
     }
     return o;
+  }
+
+  // Split hand 1's first decision as begin() deals it, without choosing its
+  // round (the table may answer it); false when it is not that decision.
+  bool beginHand1(const Decision& d) {
+    if (d.hand1.size() != 2 || d.hand2.size() != 1 || d.cards.size() != 2) return false;
+    begin({d.hand1[0], d.hand1[1], d.hand2[0]}, d.up, d.ins);
+    return true;
   }
 
   // The values so far carry the chance that the hole card makes no natural;
@@ -1000,6 +1027,9 @@ std::vector<Option> Solver::options(const Decision& d) {
     if (const auto o = s.tabled(hand, d.mayDouble, d.maySplit)) return s.given(*o);
     return s.given(s.openingOptions(hand, d.mayDouble, d.maySplit));
   }
+  if (d.handTurn == 1 && s.beginHand1(d)) {
+    if (const auto o = s.tabledHand1(d)) return s.given(*o);
+  }
   s.enterSplit(d);
   const Options o = d.handTurn == 1 ? s.hand1Options(sumOf(d.hand1), d.mayDouble)
                                     : s.hand2Options(settledTotal(d.hand1), d.hand1Doubled ? 2 : 1,
@@ -1044,6 +1074,8 @@ void Solver::prepare(const Decision& d) {
       }
     }
   } else if (d.handTurn == 1) {
+    // The first step answers from the table.
+    if (s.beginHand1(d) && s.tabledHand1(d)) return;
     s.enterSplit(d);
     std::unordered_set<std::uint64_t> seen;
     s.collectEndings(sumOf(d.hand1), d.mayDouble, seen);
@@ -1143,11 +1175,13 @@ Value freshDeckValue(bool splits, OpeningTable* openings) {
   const auto upOf = [](int task) { return task == kValues ? 0 : task; };
   const auto insuranceOf = [](int task) { return task == 0 ? 0.5 : 0; };
   std::array<std::array<Value, kValues + 1>, kValues> splitValues{};
+  std::vector<std::vector<OpeningEntry>> firstHand1(static_cast<std::size_t>(kValues * ups));
   odds::parallelFor(splits ? kValues * ups : 0, [&](int task) {
     const int pair = task / ups, upTask = task % ups;
     Solver solver;
     Solver::Impl& s = *solver.impl_;
     s.wholeAnalysis = true;
+    if (openings != nullptr) s.firstHand1 = &firstHand1[static_cast<std::size_t>(task)];
     const Hand cards{valueCard(pair), cardByNumber(kRanks + pair + 1)};
     s.begin(cards, cardByNumber(2 * kRanks + upOf(upTask) + 1), insuranceOf(upTask));
     splitValues[static_cast<std::size_t>(pair)][static_cast<std::size_t>(upTask)] = s.split(cards);
@@ -1181,7 +1215,7 @@ Value freshDeckValue(bool splits, OpeningTable* openings) {
           const bool pair = first.name == second.name;
           const Options& all = s.openingMemo.at(s.deckKey(static_cast<std::uint64_t>(pair) << 1));
           entries[static_cast<std::size_t>(upTask)].push_back(
-              {upValue, valueIndex(first), valueIndex(second), pair, upTask == 0,
+              {upValue, valueIndex(first), valueIndex(second), pair, upTask == 0, false,
                std::vector<Option>(all.at.begin(), all.at.begin() + all.count)});
         }
       }
@@ -1189,6 +1223,9 @@ Value freshDeckValue(bool splits, OpeningTable* openings) {
     byUp[static_cast<std::size_t>(upTask)] = sum;
   });
   for (const std::vector<OpeningEntry>& list : entries) {
+    for (const OpeningEntry& e : list) openings->add(e);
+  }
+  for (const std::vector<OpeningEntry>& list : firstHand1) {
     for (const OpeningEntry& e : list) openings->add(e);
   }
   Value total;

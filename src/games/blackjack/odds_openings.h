@@ -12,12 +12,16 @@ namespace games::blackjack {
 
 // Every opening decision on a fresh deck, as the whole analysis worked it
 // out: a hand of two drawing values (ace 0 .. ten 9) against an up value,
-// with or without the insurance on an ace. Written out at build time and
+// with or without the insurance on an ace; and split hand 1's first
+// decision, which sees one card more. Written out at build time and
 // compiled in, so the coach answers an opening at once.
 struct OpeningEntry {
   int up = 0, first = 0, second = 0;  // drawing values, first <= second
   bool pair = false;                  // the two cards share a name
   bool insured = false;               // an ace up, the free insurance taken
+  // Split hand 1's first decision instead: `first` the pair's value (hand
+  // 2 holds the other), `second` the card hand 1 drew; no split then.
+  bool splitHand1 = false;
   // Stand, hit and double, then split for a pair, before the peek's
   // no-natural weight is taken off.
   std::vector<Option> options;
@@ -28,7 +32,8 @@ class OpeningTable {
   static constexpr int kValues = 10;
 
   void add(const OpeningEntry& entry);
-  const OpeningEntry* find(int up, int first, int second, bool pair, bool insured) const;
+  const OpeningEntry* find(int up, int first, int second, bool pair, bool insured,
+                           bool splitHand1 = false) const;
   bool empty() const { return count_ == 0; }
 
   // One line per option, the figures as hex floats so they read back to the
@@ -38,8 +43,8 @@ class OpeningTable {
   static OpeningTable parse(std::string_view text);
 
  private:
-  static std::size_t slot(int up, int first, int second, bool pair, bool insured);
-  std::array<std::optional<OpeningEntry>, kValues * kValues * kValues * 4> slots_{};
+  static std::size_t slot(int up, int first, int second, bool pair, bool insured, bool splitHand1);
+  std::array<std::optional<OpeningEntry>, kValues * kValues * kValues * 8> slots_{};
   int count_ = 0;
 };
 
@@ -49,6 +54,6 @@ std::string analysedOpenings();
 
 // The table the app was built with (generated at build time); empty in the
 // tool that makes it.
-std::string_view builtOpenings();
+std::string builtOpenings();
 
 }  // namespace games::blackjack
