@@ -80,6 +80,7 @@ class Painter {
   SDL_Texture* sizedCopy(const std::string& name, const Picture& p, const SDL_Rect& dst);
   bool stretchBlended(const Picture& p, const SDL_Rect& dst);
   bool blendCells(const Picture& p, int x0, int y0);
+  bool blendWhole(SDL_Texture* t, const engine::Affine& m, const engine::RectF& box);
   bool drawTurned(const SDL_Surface& src, const engine::Affine& m, const engine::RectF& box,
                   SDL_Color c);
   void drawPlaceholder(const engine::Visit& v);
