@@ -7,7 +7,8 @@
 // ("withoutCoach", the page's own frames). The deal's cards take 900 ms to
 // come down; "afterDeal" is the time from then. Build the site first
 // (scripts/web-build.sh), then:
-// node bench/web_coach_blackjack.js [RUNS] [CASE ...]   (THROTTLE=1 unslowed)
+// node bench/web_coach_blackjack.js [RUNS] [HAND ...]   (THROTTLE=1 unslowed;
+// a hand by its name below, e.g. '2-2 v 6, split')
 'use strict';
 const {Casino} = require('../tests/web/harness.js');
 const {closeAd, openGame, timeTap, spread, summary} = require('./web_coach_common.js');

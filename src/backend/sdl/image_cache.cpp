@@ -361,10 +361,10 @@ const Picture* ImageCache::load(const std::string& path) {
     }
   }
   if (!pixels) pixels = decodePixels(path, shrink, nativeFormat_, solid);
-  // The software renderer's large see-through pictures are blended by the
-  // painter itself, from the texture's pixels.
-  const bool readable = pixels && software_ && !solid && pixels->w * pixels->h >= kCellsFrom &&
-                        pixels->format->format == SDL_PIXELFORMAT_ARGB8888;
+  // The software renderer's see-through pictures are blended by the painter
+  // itself, from the texture's pixels.
+  const bool readable =
+      pixels && software_ && !solid && pixels->format->format == SDL_PIXELFORMAT_ARGB8888;
   TexturePtr texture = pixels ? makeTexture(renderer_, *pixels, !solid, readable) : nullptr;
   if (!texture) {
     std::cerr << "picture: cannot load " << path << ": " << SDL_GetError() << "\n";
@@ -382,7 +382,7 @@ const Picture* ImageCache::load(const std::string& path) {
   classifyCells(*pixels, picture);
   int access = SDL_TEXTUREACCESS_STATIC;
   SDL_QueryTexture(picture.texture, nullptr, &access, nullptr, nullptr);
-  picture.readable = readable && access == SDL_TEXTUREACCESS_STREAMING && !picture.cells.empty();
+  picture.readable = readable && access == SDL_TEXTUREACCESS_STREAMING;
   textures_.emplace(path, order_.begin());
   bytes_ += bytes;
   pixels.reset();

@@ -61,8 +61,8 @@ struct Picture {
   bool opaque = false;
   int cols = 0, rows = 0;
   std::vector<std::uint8_t> cells;  // row by row; empty when not worth it
-  // Whether the texture's ARGB8888 pixels can be read (SDL_LockTexture),
-  // for a software renderer's pictures with cells.
+  // Whether the texture's ARGB8888 pixels can be read (SDL_LockTexture):
+  // a software renderer's see-through pictures.
   bool readable = false;
   // For a software renderer: the picture's ARGB pixels, premultiplied,
   // which a turned copy samples directly.

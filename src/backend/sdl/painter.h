@@ -10,10 +10,10 @@
 #include "backend/sdl/image_cache.h"
 #include "backend/sdl/lru.h"
 #include "backend/sdl/mesh.h"
-#include "backend/sdl/painter_areas.h"
 #include "backend/sdl/sdl_handles.h"
 #include "backend/sdl/shapes.h"
 #include "engine/display.h"
+#include "engine/look_key.h"
 #include "engine/resources.h"
 
 namespace backend::sdl {
@@ -81,6 +81,7 @@ class Painter {
   SDL_Texture* sizedCopy(const std::string& name, const Picture& p, const SDL_Rect& dst);
   bool stretchBlended(const Picture& p, const SDL_Rect& dst);
   bool blendCells(const Picture& p, int x0, int y0);
+  bool blendWhole(SDL_Texture* t, const engine::Affine& m, const engine::RectF& box);
   bool drawTurned(const SDL_Surface& src, const engine::Affine& m, const engine::RectF& box,
                   SDL_Color c);
   void drawPlaceholder(const engine::Visit& v);
@@ -109,7 +110,7 @@ class Painter {
   // drawChanges: this frame's objects and where they may paint (pixels, one
   // per visit), the last frame's to compare with, and what the last was
   // drawn for.
-  ChangedAreas areas_;
+  engine::ChangedAreas areas_;
   std::vector<SDL_Rect> boxes_;
   std::vector<SDL_Rect> drawnAreas_;
   bool whole_ = true;

@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "backend/web/js_api.h"
+#include "engine/look_key.h"
 
 namespace backend::web {
 
@@ -15,7 +16,7 @@ bool overlaps(const engine::RectF& a, const engine::RectF& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-// FNV-1a over the bytes of everything that decides how a frame looks.
+// FNV-1a over the bytes of what the frame is drawn for.
 struct Hash {
   std::uint64_t h = 1469598103934665603ull;
   void bytes(const void* p, std::size_t n) {
@@ -29,41 +30,6 @@ struct Hash {
   }
   void color(const engine::Color& c) { num(c.r), num(c.g), num(c.b), num(c.a); }
 };
-
-void hashVisit(Hash& h, const engine::Visit& v) {
-  const engine::Affine& m = v.world;
-  h.num(m.a), h.num(m.b), h.num(m.c), h.num(m.d), h.num(m.tx), h.num(m.ty), h.num(v.alpha);
-  if (v.clip) h.num(v.clip->x), h.num(v.clip->y), h.num(v.clip->w), h.num(v.clip->h);
-  h.num(static_cast<double>(v.obj.kind()));
-  const engine::RectF b = v.obj.localBounds();
-  h.num(b.x), h.num(b.y), h.num(b.w), h.num(b.h);
-  switch (v.obj.kind()) {
-    case engine::Kind::Image: {
-      const auto& img = static_cast<const engine::Image&>(v.obj);
-      h.text(img.path);
-      if (img.tint) h.color(*img.tint);
-      break;
-    }
-    case engine::Kind::Sprite:
-      h.text(static_cast<const engine::Sprite&>(v.obj).currentPath());
-      break;
-    case engine::Kind::Rect: {
-      const auto& r = static_cast<const engine::Rect&>(v.obj);
-      h.color(r.fill), h.num(r.cornerRadius), h.num(r.strokeWidth);
-      if (r.stroke) h.color(*r.stroke);
-      break;
-    }
-    case engine::Kind::Text: {
-      const auto& t = static_cast<const engine::Text&>(v.obj);
-      h.text(t.text()), h.text(t.style().font), h.color(t.style().color);
-      h.num(t.style().size), h.num(t.style().wrapWidth),
-          h.num(static_cast<double>(t.style().align));
-      break;
-    }
-    case engine::Kind::Group:
-      break;
-  }
-}
 
 }  // namespace
 
@@ -142,66 +108,17 @@ engine::RectF CanvasPainter::boxOf(const engine::Visit& v, bool clipped) {
 
 namespace {
 
-engine::RectF unite(const engine::RectF& a, const engine::RectF& b) {
-  const double x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-  const double x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
-// Adds a changed area, joining it with those it touches; a few areas at most.
-void addArea(std::vector<engine::RectF>& areas, engine::RectF r) {
-  if (r.w <= 0 || r.h <= 0) return;
-  for (std::size_t i = 0; i < areas.size();) {
-    if (overlaps(areas[i], r)) {
-      r = unite(areas[i], r);
-      areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
-      i = 0;
-    } else {
-      ++i;
-    }
-  }
-  areas.push_back(r);
-  constexpr std::size_t kMaxAreas = 8;
-  while (areas.size() > kMaxAreas) {
-    const engine::RectF last = areas.back();
-    areas.pop_back();
-    areas.back() = unite(areas.back(), last);
-  }
+// Whole pixels, far ones held inside int.
+engine::PixelArea pixelsOf(const engine::RectF& r) {
+  constexpr double kFar = 1 << 28;
+  const double x0 = std::clamp(r.x, -kFar, kFar), y0 = std::clamp(r.y, -kFar, kFar);
+  const double x1 = std::clamp(r.x + r.w, -kFar, kFar), y1 = std::clamp(r.y + r.h, -kFar, kFar);
+  return {static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+          static_cast<int>(std::ceil(x1) - std::floor(x0)),
+          static_cast<int>(std::ceil(y1) - std::floor(y0))};
 }
 
 }  // namespace
-
-// The areas where the new frame differs from the last one: objects that
-// appeared, went or changed, at their old and new places. An object now
-// drawn in another order among the others (a card brought to the front)
-// changes only where it paints: the rest keep their order.
-std::vector<engine::RectF> CanvasPainter::changedAreas() {
-  std::vector<engine::RectF> areas;
-  std::unordered_map<std::uint64_t, std::vector<std::size_t>> before;
-  for (std::size_t i = last_.size(); i-- > 0;) before[last_[i].key].push_back(i);
-  std::vector<bool> kept(last_.size(), false);
-  std::size_t previous = 0;
-  bool first = true;
-  for (const Item& item : items_) {
-    auto it = before.find(item.key);
-    if (it == before.end() || it->second.empty()) {
-      addArea(areas, item.box);
-      continue;
-    }
-    const std::size_t at = it->second.back();
-    it->second.pop_back();
-    kept[at] = true;
-    if (!first && at < previous) {
-      addArea(areas, item.box);
-      continue;
-    }
-    previous = at, first = false;
-  }
-  for (std::size_t i = 0; i < last_.size(); ++i) {
-    if (!kept[i]) addArea(areas, last_[i].box);
-  }
-  return areas;
-}
 
 // A picture within a frame's size of the frame (a screen sliding in, the
 // next tile of a strip) loads before it shows, so that it is there when it
@@ -250,6 +167,7 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
   std::swap(items_, last_);
   items_.clear();
   visits_.clear();
+  areas_.begin();
   // Now and then the page hears which pictures are on screen, so it keeps them.
   const bool touch = casino_frame_tick() % 30 == 0;
   engine::walkVisible(root, contentToPixels, [this, touch](const engine::Visit& v) {
@@ -258,17 +176,23 @@ bool CanvasPainter::draw(const engine::DisplayObject& root, const engine::Affine
     if (touch) {
       if (const int image = pictureOf(v.obj)) casino_image_touch(image);
     }
-    Hash h;
-    hashVisit(h, v);
-    item.key = h.h;
+    item.key = engine::lookKey(v);
     items_.push_back(item);
+    areas_.add(item.key, pixelsOf(item.box));
     visits_.push_back({&v.obj, v.world, v.alpha, v.clip});
   });
-  dirty_ = whole_ ? std::vector<engine::RectF>{frame_} : changedAreas();
-  if (arrived && !whole_) {
-    for (const Item& item : items_) {
-      if (missed_.count(item.key) != 0) addArea(dirty_, item.box);
+  dirty_.clear();
+  if (whole_) {
+    dirty_.push_back(frame_);
+  } else {
+    std::vector<engine::PixelArea> areas = areas_.changed();
+    if (arrived) {
+      for (const Item& item : items_) {
+        if (missed_.count(item.key) != 0) engine::addArea(areas, pixelsOf(item.box), kMaxAreas);
+      }
     }
+    for (const engine::PixelArea& a : areas)
+      dirty_.push_back({1.0 * a.x, 1.0 * a.y, 1.0 * a.w, 1.0 * a.h});
   }
   if (arrived || whole_) missed_.clear();  // the items drawn again say anew
   if (dirty_.empty()) return false;

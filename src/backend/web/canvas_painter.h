@@ -9,6 +9,7 @@
 
 #include "backend/web/web_text.h"
 #include "engine/display.h"
+#include "engine/look_key.h"
 #include "engine/resources.h"
 
 namespace backend::web {
@@ -54,7 +55,6 @@ class CanvasPainter {
   };
   engine::RectF boxOf(const engine::Visit& v, bool clipped = true);
   void prepare(const engine::Visit& v);
-  std::vector<engine::RectF> changedAreas();
   void drawOne(const engine::Visit& v);
   void drawPicture(const engine::Visit& v, const std::string& name,
                    const std::optional<engine::Color>& tint);
@@ -74,7 +74,10 @@ class CanvasPainter {
   double pixelScale_ = 1;
   engine::RectF frame_, clip_;
   bool clipSet_ = false;
+  // A few areas: each is a clip of its own for the browser.
+  static constexpr std::size_t kMaxAreas = 8;
   std::vector<Item> items_, last_;
+  engine::ChangedAreas areas_{kMaxAreas};
   std::vector<Met> visits_;  // this frame's, one per item
   std::vector<engine::RectF> dirty_;
   bool whole_ = true;

@@ -1,4 +1,4 @@
-#include "backend/sdl/painter_areas.h"
+#include "engine/look_key.h"
 
 #include <gtest/gtest.h>
 
@@ -6,49 +6,53 @@
 
 namespace {
 
-using backend::sdl::addArea;
-using backend::sdl::ChangedAreas;
+using engine::ChangedAreas;
+using engine::PixelArea;
 
-bool covered(const std::vector<SDL_Rect>& areas, const SDL_Rect& r) {
-  for (const SDL_Rect& a : areas) {
+bool covered(const std::vector<PixelArea>& areas, const PixelArea& r) {
+  for (const PixelArea& a : areas) {
     if (r.x >= a.x && r.y >= a.y && r.x + r.w <= a.x + a.w && r.y + r.h <= a.y + a.h) return true;
   }
   return false;
 }
 
-long long pixels(const std::vector<SDL_Rect>& areas) {
+void add(std::vector<PixelArea>& areas, const PixelArea& r) {
+  engine::addArea(areas, r, ChangedAreas::kMaxAreas);
+}
+
+long long pixels(const std::vector<PixelArea>& areas) {
   long long n = 0;
-  for (const SDL_Rect& a : areas) n += static_cast<long long>(a.w) * a.h;
+  for (const PixelArea& a : areas) n += static_cast<long long>(a.w) * a.h;
   return n;
 }
 
 TEST(ChangedAreas, AreasJoinOnlyWhereThatDrawsNoMore) {
-  std::vector<SDL_Rect> areas;
-  addArea(areas, {10, 10, 50, 50});
-  addArea(areas, {12, 12, 50, 50});  // nearly the same place: one area
+  std::vector<PixelArea> areas;
+  add(areas, {10, 10, 50, 50});
+  add(areas, {12, 12, 50, 50});  // nearly the same place: one area
   EXPECT_EQ(areas.size(), 1u);
-  addArea(areas, {500, 500, 20, 20});  // far away: an area of its own
+  add(areas, {500, 500, 20, 20});  // far away: an area of its own
   EXPECT_EQ(areas.size(), 2u);
-  addArea(areas, {0, 0, 0, 9});  // empty: nothing
+  add(areas, {0, 0, 0, 9});  // empty: nothing
   EXPECT_EQ(areas.size(), 2u);
 
   // Lit numbers on a diagonal, each touching the next, stay small areas
   // instead of one box over the whole board.
-  std::vector<SDL_Rect> diagonal;
-  for (int i = 0; i < 10; ++i) addArea(diagonal, {i * 50, i * 50, 60, 60});
+  std::vector<PixelArea> diagonal;
+  for (int i = 0; i < 10; ++i) add(diagonal, {i * 50, i * 50, 60, 60});
   EXPECT_LE(pixels(diagonal), 10 * 60 * 60);
   for (int i = 0; i < 10; ++i) EXPECT_TRUE(covered(diagonal, {i * 50, i * 50, 60, 60}));
 }
 
 TEST(ChangedAreas, ManyChangesAreDrawnInAFewAreasThatCoverThemAll) {
-  std::vector<SDL_Rect> areas;
-  std::vector<SDL_Rect> added;
+  std::vector<PixelArea> areas;
+  std::vector<PixelArea> added;
   for (int i = 0; i < 100; ++i) {
     added.push_back({(i * 137) % 1000, (i * 71) % 700, 30 + i % 20, 30});
-    addArea(areas, added.back());
+    add(areas, added.back());
   }
   EXPECT_LE(areas.size(), ChangedAreas::kMaxAreas);
-  for (const SDL_Rect& r : added) EXPECT_TRUE(covered(areas, r));
+  for (const PixelArea& r : added) EXPECT_TRUE(covered(areas, r));
 }
 
 TEST(ChangedAreas, AFrameDiffersWhereObjectsCameWentChangedOrCameToTheFront) {
@@ -79,7 +83,7 @@ TEST(ChangedAreas, AFrameDiffersWhereObjectsCameWentChangedOrCameToTheFront) {
 TEST(ChangedAreas, ObjectsPutUpInFrontOfAStillFrameAreTheOnlyChange) {
   struct Item {
     std::uint64_t key;
-    SDL_Rect box;
+    PixelArea box;
   };
   const std::vector<Item> still = {{1, {0, 0, 100, 100}}, {2, {10, 10, 20, 20}}};
   struct Case {

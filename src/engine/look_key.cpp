@@ -1,11 +1,11 @@
-#include "backend/sdl/painter_areas.h"
+#include "engine/look_key.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
 
-namespace backend::sdl {
+namespace engine {
 
 namespace {
 
@@ -34,14 +34,14 @@ struct Fold {
     std::memcpy(&tail, s.data() + i, s.size() - i);
     word(tail);
   }
-  void color(const engine::Color& c) { num(c.r), num(c.g), num(c.b), num(c.a); }
+  void color(const Color& c) { num(c.r), num(c.g), num(c.b), num(c.a); }
 };
 
-bool overlaps(const SDL_Rect& a, const SDL_Rect& b) {
+bool overlaps(const PixelArea& a, const PixelArea& b) {
   return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+PixelArea unite(const PixelArea& a, const PixelArea& b) {
   const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
   const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
   return {x0, y0, x1 - x0, y1 - y0};
@@ -49,51 +49,51 @@ SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
 
 }  // namespace
 
-std::uint64_t lookKey(const engine::Visit& v) {
+std::uint64_t lookKey(const Visit& v) {
   Fold f;
-  const engine::Affine& m = v.world;
+  const Affine& m = v.world;
   f.num(m.a), f.num(m.b), f.num(m.c), f.num(m.d), f.num(m.tx), f.num(m.ty), f.num(v.alpha);
   if (v.clip) f.num(v.clip->x), f.num(v.clip->y), f.num(v.clip->w), f.num(v.clip->h);
   f.num(static_cast<double>(v.obj.kind()));
-  const engine::RectF b = v.obj.localBounds();
+  const RectF b = v.obj.localBounds();
   f.num(b.x), f.num(b.y), f.num(b.w), f.num(b.h);
   switch (v.obj.kind()) {
-    case engine::Kind::Image: {
-      const auto& img = static_cast<const engine::Image&>(v.obj);
+    case Kind::Image: {
+      const auto& img = static_cast<const Image&>(v.obj);
       f.text(img.path);
       if (img.tint) f.color(*img.tint);
       break;
     }
-    case engine::Kind::Sprite:
-      f.text(static_cast<const engine::Sprite&>(v.obj).currentPath());
+    case Kind::Sprite:
+      f.text(static_cast<const Sprite&>(v.obj).currentPath());
       break;
-    case engine::Kind::Rect: {
-      const auto& r = static_cast<const engine::Rect&>(v.obj);
+    case Kind::Rect: {
+      const auto& r = static_cast<const Rect&>(v.obj);
       f.color(r.fill), f.num(r.cornerRadius), f.num(r.strokeWidth);
       if (r.stroke) f.color(*r.stroke);
       break;
     }
-    case engine::Kind::Text: {
-      const auto& t = static_cast<const engine::Text&>(v.obj);
+    case Kind::Text: {
+      const auto& t = static_cast<const Text&>(v.obj);
       f.text(t.text()), f.text(t.style().font), f.color(t.style().color);
       f.num(t.style().size), f.num(t.style().wrapWidth);
       f.num(static_cast<double>(t.style().align));
       break;
     }
-    case engine::Kind::Group:
+    case Kind::Group:
       break;
   }
   return f.h;
 }
 
-void addArea(std::vector<SDL_Rect>& areas, const SDL_Rect& added) {
+void addArea(std::vector<PixelArea>& areas, const PixelArea& added, std::size_t maxAreas) {
   if (added.w <= 0 || added.h <= 0) return;
   // Areas may overlap: each is drawn whole on its own. Two join only when
   // their joint box is no larger than the two apart, so that a chain of
   // neighbours (lit numbers across a board) does not grow into one box
   // over all that lies between them.
-  auto size = [](const SDL_Rect& a) { return static_cast<long long>(a.w) * a.h; };
-  SDL_Rect r = added;
+  auto size = [](const PixelArea& a) { return static_cast<long long>(a.w) * a.h; };
+  PixelArea r = added;
   for (std::size_t i = 0; i < areas.size();) {
     if (overlaps(areas[i], r) && size(unite(areas[i], r)) <= size(areas[i]) + size(r)) {
       r = unite(areas[i], r);
@@ -104,7 +104,7 @@ void addArea(std::vector<SDL_Rect>& areas, const SDL_Rect& added) {
     }
   }
   areas.push_back(r);
-  if (areas.size() <= ChangedAreas::kMaxAreas) return;
+  if (areas.size() <= std::max<std::size_t>(maxAreas, 1)) return;
   // Too many: join the two whose joint box adds the least, so that areas
   // far apart (a ball in the tube, a number on the board) stay apart.
   std::size_t bi = 0, bj = 1;
@@ -115,10 +115,10 @@ void addArea(std::vector<SDL_Rect>& areas, const SDL_Rect& added) {
       if (best < 0 || added < best) best = added, bi = i, bj = j;
     }
   }
-  const SDL_Rect joined = unite(areas[bi], areas[bj]);
+  const PixelArea joined = unite(areas[bi], areas[bj]);
   areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bj));
   areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(bi));
-  addArea(areas, joined);
+  addArea(areas, joined, maxAreas);
 }
 
 bool ChangedAreas::addedInFront(std::size_t& first, std::size_t& end) const {
@@ -144,8 +144,8 @@ void ChangedAreas::begin() {
   now_.clear();
 }
 
-std::vector<SDL_Rect> ChangedAreas::changed() const {
-  std::vector<SDL_Rect> areas;
+std::vector<PixelArea> ChangedAreas::changed() const {
+  std::vector<PixelArea> areas;
   // The objects that look and lie as before, in the same order, at the
   // start and at the end of the frame are most of it (all of a still one):
   // only what lies between is matched.
@@ -165,22 +165,22 @@ std::vector<SDL_Rect> ChangedAreas::changed() const {
     const Item& item = now_[k];
     auto it = before.find(item.key);
     if (it == before.end() || it->second.empty()) {
-      addArea(areas, item.box);
+      addArea(areas, item.box, maxAreas_);
       continue;
     }
     const std::size_t at = it->second.back();
     it->second.pop_back();
     kept[at] = true;
     if (!first && at < previous) {
-      addArea(areas, item.box);
+      addArea(areas, item.box, maxAreas_);
       continue;
     }
     previous = at, first = false;
   }
   for (std::size_t i = same; i < m - tail; ++i) {
-    if (!kept[i]) addArea(areas, last_[i].box);
+    if (!kept[i]) addArea(areas, last_[i].box, maxAreas_);
   }
   return areas;
 }
 
-}  // namespace backend::sdl
+}  // namespace engine
