@@ -344,6 +344,8 @@ void Painter::drawPicture(const engine::Visit& v, const std::string& name, SDL_C
   if (c.a == 0) return;
   SDL_Texture* texture = picture->texture;
   if (!picture->cells.empty() && drawCells(v, *picture, c)) return;
+  const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
+  if (plain && picture->readable && blendWhole(texture, v.world, v.obj.localBounds())) return;
   // Opaque pictures are copied without blending, but one that fades must blend.
   const bool fading = picture->opaque && c.a < 255;
   if (fading) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
@@ -353,7 +355,6 @@ void Painter::drawPicture(const engine::Visit& v, const std::string& name, SDL_C
   if (!(turned && !quarterTurn && target_ && picture->pixels &&
         drawTurned(*picture->pixels, m, v.obj.localBounds(), c))) {
     const std::optional<SDL_Rect> whole = turned ? std::nullopt : wholeStretch(v, *picture);
-    const bool plain = c.r == 255 && c.g == 255 && c.b == 255 && c.a == 255;
     SDL_Texture* sized = whole && picture->opaque ? sizedCopy(name, *picture, *whole) : nullptr;
     if (sized) {
       SDL_SetTextureBlendMode(sized, fading ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
@@ -363,6 +364,49 @@ void Painter::drawPicture(const engine::Visit& v, const std::string& name, SDL_C
     }
   }
   if (fading) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+}
+
+// A see-through texture whose pixels can be read (ARGB8888, streaming),
+// drawn upright and unscaled, blended straight into the software renderer's
+// target inside the clip, where SDL would blend it one pixel at a time.
+// Returns false when it is not such a texture or not drawn so.
+bool Painter::blendWhole(SDL_Texture* t, const engine::Affine& m, const engine::RectF& box) {
+  if (!target_ || !blendsInto(*target_->format)) return false;
+  if (std::abs(m.b) > 1e-9 || std::abs(m.c) > 1e-9 || m.a <= 0 || m.d <= 0) return false;
+  Uint32 format = 0;
+  int access = 0, w = 0, h = 0;
+  if (SDL_QueryTexture(t, &format, &access, &w, &h) != 0 || access != SDL_TEXTUREACCESS_STREAMING ||
+      format != SDL_PIXELFORMAT_ARGB8888)
+    return false;
+  SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+  if (SDL_GetTextureBlendMode(t, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
+  // Where SDL puts it: the float rectangle, truncated; a copy of the
+  // picture's own size is pixel for pixel.
+  const engine::Point at = m.apply({box.x, box.y});
+  auto px = [](double d) { return static_cast<int>(static_cast<float>(d)); };
+  const SDL_Rect dst{px(at.x), px(at.y), px(box.w * m.a), px(box.h * m.d)};
+  if (dst.w != w || dst.h != h) return false;
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(t, nullptr, &pixels, &pitch) != 0) return false;
+  SDL_RenderFlush(renderer_);  // what is queued lies below
+  const int left = std::max({clip_.x, dst.x, 0});
+  const int right = std::min({clip_.x + clip_.w, dst.x + dst.w, target_->w});
+  const int top = std::max({clip_.y, dst.y, 0});
+  const int bottom = std::min({clip_.y + clip_.h, dst.y + dst.h, target_->h});
+  const bool locked = SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) == 0;
+  for (int y = top; y < bottom && left < right; ++y) {
+    const auto* src =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(pixels) +
+                                               static_cast<std::ptrdiff_t>(y - dst.y) * pitch) +
+        (left - dst.x);
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(target_->pixels) +
+                                                 static_cast<std::ptrdiff_t>(y) * target_->pitch);
+    blendRow(src, row + left, right - left);
+  }
+  if (locked) SDL_UnlockSurface(target_);
+  SDL_UnlockTexture(t);
+  return true;
 }
 
 // Where SDL's software renderer stretches the whole of a large upright
@@ -716,12 +760,13 @@ void Painter::drawText(const engine::Visit& v, const engine::Text& t) {
     std::size_t bytes = 0;
     if (surface) {
       recolour(*surface, c);
-      texture = makeTexture(renderer_, *surface, true);
+      texture = makeTexture(renderer_, *surface, true, target_ != nullptr);
       bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
     }
     cached = &texts_.put(key, std::move(texture), bytes);
   }
   if (!*cached) return;
+  if (c.a == 255 && blendWhole(cached->get(), v.world, t.localBounds())) return;
   drawTexture(renderer_, cached->get(), v.world, t.localBounds(), SDL_Color{255, 255, 255, c.a},
               mesh_);
 }

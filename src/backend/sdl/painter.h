@@ -64,6 +64,7 @@ class Painter {
   const ImageCache& images() const { return images_; }
   // Pictures about to be shown, read ahead (ImageCache::prefetch).
   void prefetch(const std::vector<std::string>& names) { images_.prefetch(names); }
+  void adoptReadAhead(bool wait = false) { images_.adoptReadAhead(wait); }
   std::size_t cachedTexts() const { return texts_.size(); }
 
  private:
@@ -80,6 +81,7 @@ class Painter {
   SDL_Texture* sizedCopy(const std::string& name, const Picture& p, const SDL_Rect& dst);
   bool stretchBlended(const Picture& p, const SDL_Rect& dst);
   bool blendCells(const Picture& p, int x0, int y0);
+  bool blendWhole(SDL_Texture* t, const engine::Affine& m, const engine::RectF& box);
   bool drawTurned(const SDL_Surface& src, const engine::Affine& m, const engine::RectF& box,
                   SDL_Color c);
   void drawPlaceholder(const engine::Visit& v);

@@ -103,4 +103,33 @@ TEST(PainterStretch, ScaledPicturesAreSdlsOwnScaledCopies) {
   fs::remove_all(dir);
 }
 
+// A small see-through picture drawn pixel for pixel, part of it past the
+// frame's edge, is blended by the painter as SDL's own copy blends it.
+TEST(PainterStretch, UnscaledSeeThroughPicturesAreSdlsOwnCopies) {
+  const fs::path dir = fs::temp_directory_path() / ("painter_copy_" + std::to_string(getpid()));
+  fs::create_directories(dir);
+  SurfacePtr pic = picture(41, 29, true);
+  ASSERT_EQ(IMG_SavePNG(pic.get(), (dir / "pic.png").c_str()), 0);
+  engine::Resources res(dir);
+  backend::sdl::FontBook fonts;
+  for (const engine::Point at : {engine::Point{10.6, 5.2}, {-7.3, 80.9}, {380.5, 385.5}}) {
+    Target ours(400, 400), sdl(400, 400);
+    engine::Group root;
+    engine::newImage(root, "pic.png", 41, 29, at.x + 20.5, at.y + 14.5);
+    {
+      backend::sdl::Painter painter(ours.renderer.get(), fonts, res);
+      painter.setTarget(ours.surface.get());
+      painter.draw(root, engine::Affine{}, 1);
+      SDL_RenderPresent(ours.renderer.get());
+    }
+    TexturePtr t(SDL_CreateTextureFromSurface(sdl.renderer.get(), pic.get()));
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    const SDL_FRect to{static_cast<float>(at.x), static_cast<float>(at.y), 41, 29};
+    SDL_RenderCopyF(sdl.renderer.get(), t.get(), nullptr, &to);
+    SDL_RenderPresent(sdl.renderer.get());
+    EXPECT_EQ(differingPixels(*ours.surface, *sdl.surface), 0) << at.x << "," << at.y;
+  }
+  fs::remove_all(dir);
+}
+
 }  // namespace
