@@ -243,6 +243,7 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
       if (!driven || leaving()) break;
       relayout();  // a screen may have turned sideways during the frame
       if (auto soon = rt.resources.takeExpected(); !soon.empty()) painter.prefetch(soon);
+      painter.adoptReadAhead();  // the textures too are made before they are shown
       // The software renderer draws into the window's surface, which keeps
       // the last frame (a resize replaces it); any other renderer draws into
       // a texture that keeps it, copied to the window at each change. The

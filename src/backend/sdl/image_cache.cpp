@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <chrono>
 #include <cmath>
 #include <iostream>
 #if defined(__GLIBC__)
@@ -203,7 +204,7 @@ void ImageCache::beginFrame(const engine::DisplayObject& root) {
 void ImageCache::keepOnly(const engine::DisplayObject& root) {
   std::unordered_set<std::string> names(awaited_.begin(), awaited_.end());
   collectNames(root, names);
-  std::unordered_set<std::string> kept;
+  std::unordered_set<std::string> kept(adopted_.begin(), adopted_.end());
   for (const auto& n : names) {
     if (auto it = paths_.find(n); it != paths_.end()) kept.insert(it->second);
   }
@@ -232,7 +233,8 @@ void ImageCache::beginFrame() {
 }
 
 void ImageCache::clear() {
-  ahead_.clear();       // what is still being read is dropped when done
+  ahead_.clear();  // what is still being read is dropped when done
+  adopted_.clear();
   awaitedVersion_ = 0;  // the awaited ones are read again
   textures_.clear();
   order_.clear();
@@ -259,6 +261,7 @@ const Picture* ImageCache::picture(const std::string& name) {
   const std::string* path = resolved(name);
   if (!path) return nullptr;
   if (auto it = textures_.find(*path); it != textures_.end()) {
+    if (!adopted_.empty()) adopted_.erase(*path);
     order_.splice(order_.begin(), order_, it->second);
     it->second->lastFrame = frame_;
     return &it->second->picture;
@@ -286,6 +289,19 @@ void ImageCache::prefetch(const std::vector<std::string>& names) {
     aheadThread_ = std::jthread([this](std::stop_token stop) { readAhead(stop); });
   }
   aheadQueued_.notify_one();
+}
+
+void ImageCache::adoptReadAhead(bool wait) {
+  if (ahead_.empty()) return;
+  std::vector<std::string> ready;
+  for (auto& [path, ahead] : ahead_) {
+    if (wait || ahead.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+      ready.push_back(path);
+    }
+  }
+  for (const auto& path : ready) {
+    if (load(path)) adopted_.insert(path);
+  }
 }
 
 void ImageCache::readAhead(const std::stop_token& stop) {

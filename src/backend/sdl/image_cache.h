@@ -95,6 +95,10 @@ class ImageCache {
   // first shows one takes its pixels from there (waiting if need be) instead
   // of reading the file itself.
   void prefetch(const std::vector<std::string>& names);
+  // Makes textures of the pictures read ahead so far (all of them, waiting,
+  // with wait), while the screen before them is still up; each is kept
+  // until first shown.
+  void adoptReadAhead(bool wait = false);
   // Starts a frame of the tree under root; a file replaced on disk since the
   // last one empties the cache, other screens on the stage let go of the
   // pictures the stage no longer names, and newly awaited pictures are read.
@@ -150,6 +154,7 @@ class ImageCache {
   std::vector<std::string> awaited_;  // kept as if the stage named them
   std::uint64_t awaitedVersion_ = 0;
   std::unordered_map<std::string, Ahead> ahead_;  // by path
+  std::unordered_set<std::string> adopted_;       // paths made textures ahead, not yet shown
   std::mutex aheadMutex_;                         // guards the jobs
   std::condition_variable_any aheadQueued_;
   std::deque<AheadJob> aheadJobs_;

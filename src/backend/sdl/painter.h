@@ -64,6 +64,7 @@ class Painter {
   const ImageCache& images() const { return images_; }
   // Pictures about to be shown, read ahead (ImageCache::prefetch).
   void prefetch(const std::vector<std::string>& names) { images_.prefetch(names); }
+  void adoptReadAhead(bool wait = false) { images_.adoptReadAhead(wait); }
   std::size_t cachedTexts() const { return texts_.size(); }
 
  private:

@@ -547,14 +547,15 @@ TEST_F(SdlRender, AScreenLeftLetsGoOfItsPictures) {
   EXPECT_EQ(painter.images().bytes(), std::size_t{(8 * 8 + 10 * 10) * 4});
 }
 
-// Pictures read ahead on the cache's own thread become textures only when
-// shown, exactly as read then; one read at a content scale left since then
-// is read again at the scale in use.
+// Pictures read ahead on the cache's own thread look exactly as read when
+// shown, made textures then or before (and kept until shown, whatever
+// screens come and go); one read at a content scale left since then is read
+// again at the scale in use.
 TEST_F(SdlRender, APictureReadAheadLooksAsOneReadWhenShown) {
   writePattern(dir_ / "res/pattern.png", 300, 200);
   engine::newImage(root_, "pattern.png", 300, 200, 160, 110);
   const double scale = std::round(320 * 0.57) / 320;
-  const auto drawn = [&](const char* file, double readAt, bool ahead) {
+  const auto drawn = [&](const char* file, double readAt, bool ahead, bool adopt = false) {
     SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 182, 125, 32, SDL_PIXELFORMAT_ARGB8888));
     backend::sdl::RendererPtr r(SDL_CreateSoftwareRenderer(target.get()));
     backend::sdl::Painter painter(r.get(), fonts_, res_);
@@ -562,6 +563,17 @@ TEST_F(SdlRender, APictureReadAheadLooksAsOneReadWhenShown) {
     if (ahead) painter.prefetch({"pattern.png", "gone.png"});
     EXPECT_EQ(painter.images().size(), 0u);
     res_.setContentScale(scale);
+    if (adopt) {
+      painter.adoptReadAhead(true);
+      EXPECT_EQ(painter.images().size(), 1u);
+      engine::Group elsewhere;
+      engine::newImage(*engine::newGroup(elsewhere), "red.png", 10, 10, 5, 5);
+      painter.draw(elsewhere, engine::Affine::scale(scale, scale), scale);
+      engine::newGroup(elsewhere);  // the stage's screens change: what none names goes
+      painter.draw(elsewhere, engine::Affine::scale(scale, scale), scale);
+      EXPECT_EQ(painter.images().size(), 2u);
+      SDL_FillRect(target.get(), nullptr, 0);
+    }
     painter.draw(root_, engine::Affine::scale(scale, scale), scale);
     EXPECT_EQ(IMG_SavePNG(target.get(), (dir_ / file).c_str()), 0);
     return Picture(dir_ / file);
@@ -569,7 +581,11 @@ TEST_F(SdlRender, APictureReadAheadLooksAsOneReadWhenShown) {
   const Picture plain = drawn("plain.png", scale, false);
   const Picture ahead = drawn("ahead.png", scale, true);
   const Picture stale = drawn("stale.png", 1, true);
-  ASSERT_TRUE(plain.ok() && ahead.ok() && stale.ok());
+  const Picture adopted = drawn("adopted.png", scale, true, true);
+  const Picture staleAdopted = drawn("stale_adopted.png", 1, true, true);
+  ASSERT_TRUE(plain.ok() && ahead.ok() && stale.ok() && adopted.ok() && staleAdopted.ok());
   EXPECT_EQ(largestDifference(plain, ahead), 0);
   EXPECT_EQ(largestDifference(plain, stale), 0);
+  EXPECT_EQ(largestDifference(plain, adopted), 0);
+  EXPECT_EQ(largestDifference(plain, staleAdopted), 0);
 }
