@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -150,6 +151,18 @@ std::optional<Options> parse(int argc, char** argv) {
   }
   return o;
 }
+
+// SDL's video, started early; the desktop's own start of it then only counts
+// (a failure is told there).
+struct EarlyVideo {
+  bool ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  EarlyVideo() = default;
+  EarlyVideo(const EarlyVideo&) = delete;
+  EarlyVideo& operator=(const EarlyVideo&) = delete;
+  ~EarlyVideo() {
+    if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
+};
 
 std::unique_ptr<engine::SaveStore> openStore(const std::filesystem::path& dataDir) {
   auto opened = engine::SqliteStore::open(dataDir / "casino.db");
@@ -305,13 +318,22 @@ int main(int argc, char** argv) {
               << " (build the assets target)\n";
     return 2;
   }
+  const bool window = !options->automation || options->window;
+  std::optional<EarlyVideo> video;
   std::unique_ptr<engine::SaveStore> store;
   try {
-    store = openStore(options->dataDir);
+    if (window) {
+      // The window's video starts while the store opens: each takes about
+      // half a millisecond of the way to the first frame.
+      auto opening = std::async(std::launch::async, openStore, options->dataDir);
+      video.emplace();
+      store = opening.get();
+    } else {
+      store = openStore(options->dataDir);
+    }
   } catch (const std::exception& e) {
     std::cerr << "casino: " << e.what() << "\n";
     return 1;
   }
-  return options->automation && !options->window ? runAutomation(*options, std::move(store))
-                                                 : runWindow(*options, std::move(store));
+  return window ? runWindow(*options, std::move(store)) : runAutomation(*options, std::move(store));
 }

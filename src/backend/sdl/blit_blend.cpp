@@ -39,6 +39,14 @@ CASINO_AVX2 inline __m256i blendHalf(__m256i s, __m256i d) {
 
 CASINO_AVX2 void blendEight(const std::uint32_t* src, std::uint32_t* dst) {
   const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+  // Runs of clear or of opaque pixels (the space between a page's lines,
+  // the inside of its letters) need no blending.
+  const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  if (_mm256_testz_si256(s, alphas)) return;
+  if (_mm256_testc_si256(s, alphas)) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), s);
+    return;
+  }
   const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
   const __m256i zero = _mm256_setzero_si256();
   const __m256i lo = blendHalf(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero));
