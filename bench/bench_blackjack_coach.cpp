@@ -3,8 +3,8 @@
 // decision of a round), for a plain hand, pairs that may split, split hands
 // and a hit; and the longest single step (what a browser frame gives it at
 // most). BM_BlackjackCoachEveryPair times the opening of every pair against
-// every up card once and names the slowest, BM_BlackjackCoachEverySplitHand
-// the first decision of split hand 1 the same way.
+// every up card once and names the slowest, BM_BlackjackCoachEverySplitHand-
+// AfterHit split hand 1 after a hit the same way.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -118,6 +118,25 @@ void BM_BlackjackCoachSecondSplitHand(benchmark::State& state) {
 }
 BENCHMARK(BM_BlackjackCoachSecondSplitHand)->Unit(benchmark::kMillisecond);
 
+// Split hand 1 after a hit, where the table no longer answers: aces
+// against a 2, hand 1 holding A, 3 and 2; twos against a 6, hand 1 holding
+// 2, 3 and 2.
+void BM_BlackjackCoachSplitHandAfterHit(benchmark::State& state) {
+  Decision aces = firstSplitDecision(2, 14, 27);
+  aces.hand1.push_back(cardByNumber(41));
+  aces.mayDouble = false;
+  decide(state, aces);
+}
+BENCHMARK(BM_BlackjackCoachSplitHandAfterHit)->Unit(benchmark::kMillisecond);
+
+void BM_BlackjackCoachTwosSplitHandAfterHit(benchmark::State& state) {
+  Decision twos = firstSplitDecision(6, 15, 28);
+  twos.hand1.push_back(cardByNumber(41));
+  twos.mayDouble = false;
+  decide(state, twos);
+}
+BENCHMARK(BM_BlackjackCoachTwosSplitHandAfterHit)->Unit(benchmark::kMillisecond);
+
 // A hit after the opening: 2, 3 and 4 against a 6.
 void BM_BlackjackCoachAfterHit(benchmark::State& state) {
   Decision d = opening(32, 2, 16);
@@ -186,9 +205,10 @@ void BM_BlackjackOpeningTableRead(benchmark::State& state) {
 }
 BENCHMARK(BM_BlackjackOpeningTableRead)->Unit(benchmark::kMillisecond);
 
-// Split hand 1's first decision for every pair against every up card, the
-// slowest reported: the live work left after an opening.
-void BM_BlackjackCoachEverySplitHand(benchmark::State& state) {
+// Split hand 1 after its first hit for every pair against every up card
+// (pair's card, diamond 3, diamond 2), the slowest reported: the table
+// answers the opening and hand 1's first decision, this is the live work.
+void BM_BlackjackCoachEverySplitHandAfterHit(benchmark::State& state) {
   double slowest = 0, longest = 0, total = 0;
   int slowPair = 0, slowUp = 0;
   for (auto _ : state) {
@@ -197,7 +217,10 @@ void BM_BlackjackCoachEverySplitHand(benchmark::State& state) {
       const int first = pair == 10 ? 26 : 13 + pair;
       const int second = pair == 10 ? 39 : 26 + pair;
       for (int up = 1; up <= 10; ++up) {
-        const double ms = decideOnce(firstSplitDecision(up, first, second), longest);
+        Decision d = firstSplitDecision(up, first, second);
+        d.hand1.push_back(cardByNumber(41));
+        d.mayDouble = false;
+        const double ms = decideOnce(d, longest);
         total += ms;
         if (ms > slowest) slowest = ms, slowPair = pair, slowUp = up;
       }
@@ -209,7 +232,7 @@ void BM_BlackjackCoachEverySplitHand(benchmark::State& state) {
   state.counters["all_100_ms"] = total;
   state.counters["longest_step_cpu_ms"] = longest;
 }
-BENCHMARK(BM_BlackjackCoachEverySplitHand)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BlackjackCoachEverySplitHandAfterHit)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
