@@ -200,7 +200,7 @@ BENCHMARK(BM_BlackjackCoachEveryPair)->Unit(benchmark::kMillisecond)->Iterations
 void BM_BlackjackOpeningTableRead(benchmark::State& state) {
   for (auto _ : state) {
     benchmark::DoNotOptimize(
-        games::blackjack::OpeningTable::parse(games::blackjack::builtOpenings()));
+        games::blackjack::OpeningTable::fromRows(games::blackjack::builtOpenings()));
   }
 }
 BENCHMARK(BM_BlackjackOpeningTableRead)->Unit(benchmark::kMillisecond);

@@ -16,7 +16,7 @@
 std::string_view games::odds::builtReturns() {
   return {};
 }
-std::string games::blackjack::builtOpenings() {
+std::span<const games::blackjack::OpeningRow> games::blackjack::builtOpenings() {
   return {};
 }
 

@@ -1,22 +1,34 @@
 # Turns Blackjack's table of openings (IN, written by oddsgen) into a C++
-# source (OUT) the app is linked with, a literal per line (one literal of the
-# whole table is longer than compilers must take). OUT is left alone when
-# the table has not changed.
+# source (OUT) the app is linked with: a row per line, the hex floats as
+# literals, so they are the analysis' figures to the bit. OUT is left alone
+# when the table has not changed.
 cmake_minimum_required(VERSION 3.25)
 file(STRINGS ${IN} lines)
-set(body "")
+set(rows "")
 foreach(line IN LISTS lines)
-  string(APPEND body "      \"${line}\\n\",\n")
+  if(line MATCHES "^#")
+    continue()
+  endif()
+  string(REPLACE "\t" "," row "${line}")
+  # The seventh field, the move, as a character.
+  string(REGEX REPLACE "^([^,]*,[^,]*,[^,]*,[^,]*,[^,]*,[^,]*,)([A-Z]),"
+         "\\1'\\2'," row "${row}")
+  string(APPEND rows "      {${row}},\n")
 endforeach()
+if(rows STREQUAL "")
+  set(body "  return {};")
+else()
+  set(body "  static const OpeningRow rows[] = {\n${rows}  };\n  return rows;")
+endif()
 file(CONFIGURE OUTPUT ${OUT} @ONLY CONTENT
 "// Generated from the table of openings by openings_source.cmake at build time.
 #include \"games/blackjack/odds_openings.h\"
 
-std::string games::blackjack::builtOpenings() {
-  static const char* const lines[] = {
-@body@      nullptr};
-  std::string out;
-  for (const char* const* line = lines; *line != nullptr; ++line) out += *line;
-  return out;
+namespace games::blackjack {
+
+std::span<const OpeningRow> builtOpenings() {
+@body@
 }
+
+}  // namespace games::blackjack
 ")

@@ -1,7 +1,7 @@
 // The openings the build worked out for the coach: each must give the very
 // figures the live analysis gives (the coach answers from it at once), and
-// a damaged table must leave an opening to the live analysis, not lose it
-// an option.
+// a bad row must leave an opening to the live analysis, not lose it an
+// option.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -32,7 +32,7 @@ Decision decisionOf(const Opening& o) {
 }
 
 TEST(BlackjackOpenings, TheBuiltTableGivesTheLiveFiguresToTheBit) {
-  ASSERT_FALSE(OpeningTable::parse(builtOpenings()).empty());
+  ASSERT_FALSE(OpeningTable::fromRows(builtOpenings()).empty());
   const Opening openings[] = {
       {"2 2 v 6", S(6), S(2), H(2), true, true, 0},
       {"A A v 2", S(2), S(1), H(1), true, true, 0},
@@ -102,52 +102,54 @@ TEST(BlackjackOpenings, SplitHandOnesFirstDecisionGivesTheLiveFiguresToTheBit) {
   }
 }
 
-TEST(BlackjackOpenings, ADamagedLineLeavesItsOpeningOut) {
-  const auto entry = [](int up, int first, int second, bool pair, bool splitHand1) {
-    OpeningEntry e;
-    e.up = up;
-    e.first = first;
-    e.second = second;
-    e.pair = pair;
-    e.splitHand1 = splitHand1;
-    e.options = {{Move::Stand, {0.25, 0.5}},
-                 {Move::Hit, {-0.125, 0.375}},
-                 {Move::Double, {0x1.23456789abcdep-3, 0.1}}};
-    if (pair && !splitHand1) e.options.push_back({Move::Split, {0.1, 0.6}});
-    return e;
+// The rows as the build compiles them in: an opening with a row out of
+// range, or a move missing, is left to the live analysis, the others kept.
+TEST(BlackjackOpenings, AnOpeningWithABadRowIsLeftOut) {
+  const std::vector<OpeningRow> good = {
+      {9, 0, 5, 0, 0, 0, 'S', 0.25, 0.5},
+      {9, 0, 5, 0, 0, 0, 'H', -0.125, 0.375},
+      {9, 0, 5, 0, 0, 0, 'D', 0x1.23456789abcdep-3, 0.1},
+      {5, 1, 1, 1, 0, 0, 'S', -0.5, 0.25},
+      {5, 1, 1, 1, 0, 0, 'H', -0.25, 0.3},
+      {5, 1, 1, 1, 0, 0, 'D', -1, 0.3},
+      {5, 1, 1, 1, 0, 0, 'P', 0.1, 0.6},
+      // Split hand 1 holding a 9 from the pair and a drawn 3: not the same
+      // as a 3 from the pair and a 9.
+      {2, 8, 2, 1, 0, 1, 'S', 0.2, 0.4},
+      {2, 8, 2, 1, 0, 1, 'H', 0.1, 0.4},
+      {2, 8, 2, 1, 0, 1, 'D', 0.3, 0.4},
   };
-  OpeningTable table;
-  table.add(entry(9, 0, 5, false, false));
-  table.add(entry(5, 1, 1, true, false));
-  // Split hand 1 holding a 9 from the pair and a drawn 3: not the same as 3
-  // from the pair and a 9.
-  table.add(entry(2, 8, 2, true, true));
-  const std::string text = table.text();
-  const OpeningTable back = OpeningTable::parse(text);
-  const OpeningEntry* e = back.find(9, 0, 5, false, false);
+  const OpeningTable table = OpeningTable::fromRows(good);
+  const OpeningEntry* e = table.find(9, 5, 0, false, false);
   ASSERT_NE(e, nullptr);
   ASSERT_EQ(e->options.size(), 3U);
   EXPECT_EQ(e->options[2].value.ev, 0x1.23456789abcdep-3);
-  ASSERT_NE(back.find(5, 1, 1, true, false), nullptr);
-  ASSERT_NE(back.find(2, 8, 2, true, false, true), nullptr);
-  EXPECT_EQ(back.find(2, 2, 8, true, false, true), nullptr);
-  EXPECT_EQ(back.find(2, 8, 2, true, false, true)->options.size(), 3U);
+  ASSERT_NE(table.find(5, 1, 1, true, false), nullptr);
+  ASSERT_NE(table.find(2, 8, 2, true, false, true), nullptr);
+  EXPECT_EQ(table.find(2, 2, 8, true, false, true), nullptr);
+  // text() writes what the build turns back into rows.
+  EXPECT_NE(table.text().find("9\t0\t5\t0\t0\t0\tD\t0x1.23456789abcdep-3\t"), std::string::npos);
 
-  // Each damage drops the opening it hits, and only that one.
-  const auto cut = [&](const std::string& from, const std::string& to) {
-    std::string damaged = text;
-    damaged.replace(damaged.find(from), from.size(), to);
-    return OpeningTable::parse(damaged);
+  // Each damage to the pair's double drops the pair, and only it.
+  struct Damage {
+    const char* name;
+    OpeningRow row;
   };
-  const std::string pairDouble = "5\t1\t1\t1\t0\t0\tD\t";
-  for (const OpeningTable& t : {cut(pairDouble, "5\t1\t1\t1\t0\t0\tX\t"),      // no such move
-                                cut(pairDouble, "5\t1\t1\t1\t0\t0\tD\tnone"),  // no figure
-                                cut(pairDouble, "garbage\t")}) {
-    EXPECT_EQ(t.find(5, 1, 1, true, false), nullptr);
-    EXPECT_NE(t.find(9, 0, 5, false, false), nullptr);
+  const Damage damages[] = {
+      {"no such move", {5, 1, 1, 1, 0, 0, 'X', -1, 0.3}},
+      {"no such up value", {10, 1, 1, 1, 0, 0, 'D', -1, 0.3}},
+      {"a flag that is neither", {5, 1, 1, 1, 2, 0, 'D', -1, 0.3}},
+      {"a move left out", {5, 1, 1, 1, 0, 0, 'P', 0.1, 0.6}},
+  };
+  for (const Damage& d : damages) {
+    std::vector<OpeningRow> rows = good;
+    rows[5] = d.row;
+    const OpeningTable t = OpeningTable::fromRows(rows);
+    EXPECT_EQ(t.find(5, 1, 1, true, false), nullptr) << d.name;
+    EXPECT_NE(t.find(9, 0, 5, false, false), nullptr) << d.name;
+    EXPECT_NE(t.find(2, 8, 2, true, false, true), nullptr) << d.name;
   }
-  EXPECT_TRUE(OpeningTable::parse("").empty());
-  EXPECT_TRUE(OpeningTable::parse("not a table\n").empty());
+  EXPECT_TRUE(OpeningTable::fromRows({}).empty());
 }
 
 }  // namespace

@@ -918,7 +918,7 @@ struct Solver::Impl {
 
   bool useTable = true;
   static const OpeningTable& builtTable() {
-    static const OpeningTable table = OpeningTable::parse(builtOpenings());
+    static const OpeningTable table = OpeningTable::fromRows(builtOpenings());
     return table;
   }
   // The opening's options as the build worked them out, when begin() has

@@ -1,8 +1,6 @@
 #include "games/blackjack/odds_openings.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <sstream>
 #include <utility>
 
 namespace games::blackjack {
@@ -73,11 +71,9 @@ std::string OpeningTable::text() const {
   return out;
 }
 
-OpeningTable OpeningTable::parse(std::string_view text) {
+OpeningTable OpeningTable::fromRows(std::span<const OpeningRow> rows) {
   OpeningTable table;
-  std::istringstream lines{std::string(text)};
-  std::string line;
-  // Options arrive in order, an opening's lines together.
+  // Rows arrive in order, an opening's together.
   OpeningEntry entry;
   bool bad = false;
   const auto flush = [&] {
@@ -86,36 +82,27 @@ OpeningTable OpeningTable::parse(std::string_view text) {
     bad = false;
   };
   const auto flag = [](int f) { return f == 0 || f == 1; };
-  while (std::getline(lines, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    int up = -1, first = -1, second = -1, pair = -1, insured = -1, hand1 = -1;
-    char letter = 0;
-    char ev[64] = {}, hit[64] = {};
-    const bool read = std::sscanf(line.c_str(), "%d\t%d\t%d\t%d\t%d\t%d\t%c\t%63s\t%63s", &up,
-                                  &first, &second, &pair, &insured, &hand1, &letter, ev, hit) == 9;
+  const auto value = [](int v) { return v >= 0 && v < kValues; };
+  for (const OpeningRow& r : rows) {
     if (!entry.options.empty() &&
-        (!read || up != entry.up || first != entry.first || second != entry.second ||
-         (pair == 1) != entry.pair || (insured == 1) != entry.insured ||
-         (hand1 == 1) != entry.splitHand1))
+        (r.up != entry.up || r.first != entry.first || r.second != entry.second ||
+         (r.pair == 1) != entry.pair || (r.insured == 1) != entry.insured ||
+         (r.splitHand1 == 1) != entry.splitHand1))
       flush();
-    const std::optional<Move> move = read ? moveOf(letter) : std::nullopt;
-    char *evEnd = nullptr, *hitEnd = nullptr;
-    const double evValue = std::strtod(ev, &evEnd);
-    const double hitValue = std::strtod(hit, &hitEnd);
-    const auto value = [](int v) { return v >= 0 && v < kValues; };
-    if (!read || !move || !value(up) || !value(first) || !value(second) ||
-        (first > second && hand1 != 1) || !flag(pair) || !flag(insured) || !flag(hand1) ||
-        *evEnd != 0 || *hitEnd != 0 || evEnd == ev || hitEnd == hit) {
+    const std::optional<Move> move = moveOf(r.move);
+    if (!move || !value(r.up) || !value(r.first) || !value(r.second) ||
+        (r.first > r.second && r.splitHand1 != 1) || !flag(r.pair) || !flag(r.insured) ||
+        !flag(r.splitHand1)) {
       bad = true;
       continue;
     }
-    entry.up = up;
-    entry.first = first;
-    entry.second = second;
-    entry.pair = pair == 1;
-    entry.insured = insured == 1;
-    entry.splitHand1 = hand1 == 1;
-    entry.options.push_back({*move, {evValue, hitValue}});
+    entry.up = r.up;
+    entry.first = r.first;
+    entry.second = r.second;
+    entry.pair = r.pair == 1;
+    entry.insured = r.insured == 1;
+    entry.splitHand1 = r.splitHand1 == 1;
+    entry.options.push_back({*move, {r.ev, r.hit}});
   }
   flush();
   return table;

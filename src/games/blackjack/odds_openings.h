@@ -2,8 +2,8 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "games/blackjack/odds.h"
@@ -27,6 +27,14 @@ struct OpeningEntry {
   std::vector<Option> options;
 };
 
+// One line of text(), as the build compiles the table in: no reading
+// of figures when the coach starts. The move is S, H, D or P.
+struct OpeningRow {
+  int up, first, second, pair, insured, splitHand1;
+  char move;
+  double ev, hit;
+};
+
 class OpeningTable {
  public:
   static constexpr int kValues = 10;
@@ -37,10 +45,11 @@ class OpeningTable {
   bool empty() const { return count_ == 0; }
 
   // One line per option, the figures as hex floats so they read back to the
-  // bit. A line that does not read is left out (that opening is then worked
-  // out live).
+  // bit.
   std::string text() const;
-  static OpeningTable parse(std::string_view text);
+  // An opening whose rows are out of range or incomplete is left out (it is
+  // then worked out live).
+  static OpeningTable fromRows(std::span<const OpeningRow> rows);
 
  private:
   static std::size_t slot(int up, int first, int second, bool pair, bool insured, bool splitHand1);
@@ -54,6 +63,6 @@ std::string analysedOpenings();
 
 // The table the app was built with (generated at build time); empty in the
 // tool that makes it.
-std::string builtOpenings();
+std::span<const OpeningRow> builtOpenings();
 
 }  // namespace games::blackjack
