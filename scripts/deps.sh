@@ -4,7 +4,7 @@
 # the tools that make and check the .deb (scripts/package.sh).
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config clang-format libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libsqlite3-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libjpeg62-turbo-dev libsqlite3-dev
   libcurl4-openssl-dev nlohmann-json3-dev libcairo2-dev libpango1.0-dev libsndfile1-dev libwebp-dev
   fonts-comfortaa fonts-lato fonts-dejavu-core python3
   emscripten chromium nodejs)

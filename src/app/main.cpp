@@ -3,7 +3,6 @@
 // --window, drives the real window on the real clock).
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -25,6 +24,7 @@
 #include "backend/sdl/audio.h"
 #include "backend/sdl/desktop.h"
 #include "backend/sdl/font.h"
+#include "backend/sdl/image_library.h"
 #include "backend/sdl/platform.h"
 #include "backend/sdl/screenshot.h"
 #include "games/odds.h"
@@ -180,10 +180,7 @@ app::LaunchOptions launchOptions(const Options& o) {
   l.featuredServer = o.featuredServer;
   // A downloaded picture replaces the old one only when it really decodes.
   l.pictureValidator = [](const std::filesystem::path& file) {
-    SDL_Surface* s = IMG_Load(file.string().c_str());
-    if (!s) return false;
-    SDL_FreeSurface(s);
-    return true;
+    return backend::sdl::loadPicture(file.string()) != nullptr;
   };
   return l;
 }

@@ -154,6 +154,7 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
   {
     // The painter's textures go before the renderer.
     Painter painter(renderer.get(), *fonts, rt.resources);
+    painter.holdReadAhead();
     InputMapper input(rt);
     View view;
     Letterbox box;
@@ -286,6 +287,7 @@ int runDesktop(engine::Runtime& rt, const DesktopOptions& o) {
       // The first frame is on the screen (every loop draws its first).
       if (!firstShown) {
         firstShown = true;
+        painter.releaseReadAhead();
         if (o.firstFrameShown) guarded(o.firstFrameShown);
       }
       engine::Ms idle = rest.restFor();

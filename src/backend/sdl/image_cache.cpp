@@ -1,6 +1,6 @@
 #include "backend/sdl/image_cache.h"
 
-#include <SDL_image.h>
+#include "backend/sdl/image_library.h"
 
 #include <chrono>
 #include <cmath>
@@ -88,7 +88,7 @@ void classifyCells(const SDL_Surface& argb, Picture& p) {
 
 // The picture's file as 32-bit ARGB, which every use here starts from.
 SurfacePtr readArgb(const std::string& path) {
-  SurfacePtr loaded(IMG_Load(path.c_str()));
+  SurfacePtr loaded = loadPicture(path);
   return SurfacePtr(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0)
                            : nullptr);
 }
@@ -284,15 +284,28 @@ void ImageCache::prefetch(const std::vector<std::string>& names) {
   }
   if (queued == 0) return;
   if (!aheadThread_.joinable()) {
-    // SDL_image starts its decoders on first use without a lock: here, first.
-    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_WEBP);
     aheadThread_ = std::jthread([this](std::stop_token stop) { readAhead(stop); });
+  }
+  aheadQueued_.notify_one();
+}
+
+void ImageCache::holdReadAhead() {
+  std::lock_guard lock(aheadMutex_);
+  held_ = true;
+}
+
+void ImageCache::releaseReadAhead() {
+  {
+    std::lock_guard lock(aheadMutex_);
+    if (!held_) return;
+    held_ = false;
   }
   aheadQueued_.notify_one();
 }
 
 void ImageCache::adoptReadAhead(bool wait) {
   if (ahead_.empty()) return;
+  if (wait) releaseReadAhead();
   std::vector<std::string> ready;
   for (auto& [path, ahead] : ahead_) {
     if (wait || ahead.pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
@@ -314,7 +327,9 @@ void ImageCache::readAhead(const std::stop_token& stop) {
     AheadJob job;
     {
       std::unique_lock lock(aheadMutex_);
-      if (!aheadQueued_.wait(lock, stop, [this] { return !aheadJobs_.empty(); })) return;
+      // Held until the first frame is shown: opening SDL_image holds up the
+      // loader, which the first frame still needs.
+      if (!aheadQueued_.wait(lock, stop, [this] { return !aheadJobs_.empty() && !held_; })) return;
       job = std::move(aheadJobs_.front());
       aheadJobs_.pop_front();
     }
@@ -355,6 +370,7 @@ const Picture* ImageCache::load(const std::string& path) {
     Ahead ahead = std::move(it->second);
     ahead_.erase(it);
     if (ahead.shrink == shrink) {
+      releaseReadAhead();  // wanted now, before the first frame is shown
       Decoded d = ahead.pixels.get();
       pixels = std::move(d.pixels);
       solid = d.solid;

@@ -99,6 +99,10 @@ class ImageCache {
   // with wait), while the screen before them is still up; each is kept
   // until first shown.
   void adoptReadAhead(bool wait = false);
+  // The read-ahead waits from holdReadAhead until releaseReadAhead (or until
+  // a frame wants what it reads): the desktop holds it until its first frame.
+  void holdReadAhead();
+  void releaseReadAhead();
   // Starts a frame of the tree under root; a file replaced on disk since the
   // last one empties the cache, other screens on the stage let go of the
   // pictures the stage no longer names, and newly awaited pictures are read.
@@ -157,6 +161,7 @@ class ImageCache {
   std::unordered_set<std::string> adopted_;       // paths made textures ahead, not yet shown
   std::mutex aheadMutex_;                         // guards the jobs
   std::condition_variable_any aheadQueued_;
+  bool held_ = false;  // guarded by aheadMutex_
   std::deque<AheadJob> aheadJobs_;
   std::jthread aheadThread_;  // started by the first prefetch; last, so it stops first
 };

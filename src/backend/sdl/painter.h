@@ -65,6 +65,8 @@ class Painter {
   // Pictures about to be shown, read ahead (ImageCache::prefetch).
   void prefetch(const std::vector<std::string>& names) { images_.prefetch(names); }
   void adoptReadAhead(bool wait = false) { images_.adoptReadAhead(wait); }
+  void holdReadAhead() { images_.holdReadAhead(); }
+  void releaseReadAhead() { images_.releaseReadAhead(); }
   std::size_t cachedTexts() const { return texts_.size(); }
 
  private:

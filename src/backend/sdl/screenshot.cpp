@@ -1,10 +1,9 @@
 #include "backend/sdl/screenshot.h"
 
-#include <SDL_image.h>
-
 #include <cmath>
 #include <iostream>
 
+#include "backend/sdl/image_library.h"
 #include "backend/sdl/letterbox.h"
 #include "backend/sdl/painter.h"
 
@@ -53,8 +52,10 @@ bool renderToPng(const engine::Group& root, double contentW, double contentH, bo
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "wb");
   if (!file) return fail(error, "cannot write " + path + ": " + SDL_GetError());
   // A full device refuses only the buffered rest, when the file is closed.
-  const bool written = IMG_SavePNG_RW(surface.get(), file, 0) == 0;
-  std::string why = written ? "" : IMG_GetError();
+  const char* missing = nullptr;
+  const ImageLibrary* lib = imageLibrary(&missing);
+  const bool written = lib && lib->savePngRw(surface.get(), file, 0) == 0;
+  std::string why = written ? "" : lib ? SDL_GetError() : missing;
   if (SDL_RWclose(file) != 0 && written) why = SDL_GetError();
   if (!written || !why.empty()) {
     return fail(error, "cannot write " + path + ": " + (why.empty() ? "write failed" : why));
