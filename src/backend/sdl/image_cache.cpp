@@ -383,7 +383,9 @@ const Picture* ImageCache::load(const std::string& path) {
       pixels && software_ && !solid && pixels->format->format == SDL_PIXELFORMAT_ARGB8888;
   TexturePtr texture = pixels ? makeTexture(renderer_, *pixels, !solid, readable) : nullptr;
   if (!texture) {
-    std::cerr << "picture: cannot load " << path << ": " << SDL_GetError() << "\n";
+    // Without SDL_image, which was said once, every picture would repeat it.
+    if (pixels || !imageLibraryAsked() || imageLibrary())
+      std::cerr << "picture: cannot load " << path << ": " << SDL_GetError() << "\n";
     unreadable_.insert(path);
     return nullptr;
   }

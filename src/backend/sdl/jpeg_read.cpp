@@ -64,9 +64,14 @@ SDL_Surface* decode(std::FILE* in) {
 
 SurfacePtr readJpeg(const std::string& file) {
   std::FILE* in = std::fopen(file.c_str(), "rb");
-  if (!in) return nullptr;
+  if (!in) {
+    SDL_SetError("cannot open the file");
+    return nullptr;
+  }
   SurfacePtr surface(decode(in));
   std::fclose(in);
+  // Said as SDL_image says why, for whoever reports it.
+  if (!surface) SDL_SetError("not a JPEG that can be read");
   return surface;
 }
 
