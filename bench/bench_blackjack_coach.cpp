@@ -137,6 +137,48 @@ void BM_BlackjackCoachTwosSplitHandAfterHit(benchmark::State& state) {
 }
 BENCHMARK(BM_BlackjackCoachTwosSplitHandAfterHit)->Unit(benchmark::kMillisecond);
 
+// The same hit decisions after the coach, while the player looked at the
+// first decision (answered from the table), worked that decision out live:
+// the warm-up's memos hold what the hit needs.
+void warmedThenDecide(benchmark::State& state, const Decision& first, const Decision& next) {
+  double longest = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    Solver solver;
+    solver.openingTable(false);
+    solver.prepare(first);
+    while (!solver.step()) {
+    }
+    solver.openingTable(true);
+    state.ResumeTiming();
+    const double start = threadMs();
+    solver.prepare(next);
+    while (!solver.step()) {
+    }
+    benchmark::DoNotOptimize(solver.result());
+    longest = std::max(longest, threadMs() - start);
+  }
+  state.counters["worst_cpu_ms"] = longest;
+}
+
+void BM_BlackjackCoachSplitHandAfterHitWarmed(benchmark::State& state) {
+  const Decision first = firstSplitDecision(2, 14, 27);
+  Decision aces = first;
+  aces.hand1.push_back(cardByNumber(41));
+  aces.mayDouble = false;
+  warmedThenDecide(state, first, aces);
+}
+BENCHMARK(BM_BlackjackCoachSplitHandAfterHitWarmed)->Unit(benchmark::kMillisecond);
+
+void BM_BlackjackCoachTwosSplitHandAfterHitWarmed(benchmark::State& state) {
+  const Decision first = firstSplitDecision(6, 15, 28);
+  Decision twos = first;
+  twos.hand1.push_back(cardByNumber(41));
+  twos.mayDouble = false;
+  warmedThenDecide(state, first, twos);
+}
+BENCHMARK(BM_BlackjackCoachTwosSplitHandAfterHitWarmed)->Unit(benchmark::kMillisecond);
+
 // A hit after the opening: 2, 3 and 4 against a 6.
 void BM_BlackjackCoachAfterHit(benchmark::State& state) {
   Decision d = opening(32, 2, 16);

@@ -46,6 +46,13 @@ const CASES = [
   {name: '2-2 v 6, split', cards: ['S2', 'H6', 'C2', 'D9', 'S9'], split: true},
   {name: '8-8 v 10, split', cards: ['S8', 'H10', 'C8', 'D7', 'S3'], split: true},
   {name: 'A-A v 6, split', cards: ['SA', 'H6', 'CA', 'D9', 'S6'], split: true},
+  // Split hand 1 after a hit: the slowest decision still worked out live.
+  {name: 'A-A v 2, split, hit', cards: ['SA', 'H2', 'CA', 'D9', 'S3', 'S2', 'C2'], split: true, hit: true},
+  {name: '2-2 v 6, split, hit', cards: ['S2', 'H6', 'C2', 'D9', 'S3', 'H2', 'C3'], split: true, hit: true},
+  // The same for a quick player on the page's clock, who looks at each
+  // decision for 1 s: before the coach has worked the split hands through.
+  {name: 'A-A v 2, split, quick hit', cards: ['SA', 'H2', 'CA', 'D9', 'S3', 'S2', 'C2'], split: true, hit: true, lookMs: 1000},
+  {name: '2-2 v 6, split, quick hit', cards: ['S2', 'H6', 'C2', 'D9', 'S3', 'H2', 'C3'], split: true, hit: true, lookMs: 1000},
 ];
 
 const isAdvice = (t) => /^(HIT|STAND|DOUBLE|SPLIT) /.test(t);
@@ -81,14 +88,31 @@ async function playCase(c, hand, coach = true) {
     await c.cmd('clock real');
     run = await timeTap(c.page, 'deal', coach && isAdvice, timing);
     run.afterDealMs = run.ms - kDealMs;
+  } else if (hand.lookMs) {
+    // A quick player on the page's clock: the opening looked at for lookMs
+    // once the cards are down, then the split, then the hit lookMs later.
+    await c.cmd('set coach ' + coach);
+    await c.cmd('clock real');
+    await c.cmd('tapname deal');
+    await c.page.waitForTimeout(kDealRestsMs + hand.lookMs);
+    await c.cmd('tapname split');
+    await c.page.waitForTimeout(kSplitRestsMs + hand.lookMs);
+    run = await timeTap(c.page, 'splitHit', coach && isAdvice, timing);
   } else {
     // The deal's own advice is not waited for: the split's is measured.
     await c.cmd('set coach false');
     await c.cmd('tapname deal');
     await c.advance(1500);
+    if (hand.hit) {
+      // On virtual time the coach's work is done by the next frame: a player
+      // who looked at the split hand for a while.
+      await c.cmd('set coach ' + coach);
+      await c.cmd('tapname split');
+      await c.advance(1500);
+    }
     await c.cmd('set coach ' + coach);
     await c.cmd('clock real');
-    run = await timeTap(c.page, 'split', coach && isAdvice, timing);
+    run = await timeTap(c.page, hand.hit ? 'splitHit' : 'split', coach && isAdvice, timing);
   }
   await c.cmd('clock virtual');
   await c.cmd('set coach true');
@@ -116,7 +140,7 @@ async function playCase(c, hand, coach = true) {
       s.worstFrameAtRestMs = spread(timed.map((r) => r.worstSettledFrameMs));
       const without = await playCase(c, hand, false);
       s.withoutCoach = {worstFrameMs: Math.round(without.worstFrameMs), atRestMs: without.worstSettledFrameMs === null ? null : Math.round(without.worstSettledFrameMs)};
-      report.hands.push({hand: hand.name, from: hand.split ? 'split tap' : 'deal tap', coach: timed[0].text, ...s});
+      report.hands.push({hand: hand.name, from: hand.hit ? 'hit tap' : hand.split ? 'split tap' : 'deal tap', coach: timed[0].text, ...s});
     }
     // One line a hand.
     const lines = report.hands.map((h) => '  ' + JSON.stringify(h));

@@ -102,6 +102,58 @@ TEST(BlackjackOpenings, SplitHandOnesFirstDecisionGivesTheLiveFiguresToTheBit) {
   }
 }
 
+// While the player looks at a pair's opening and split hand 1's first
+// decision, the coach works both out live in steps, warming its memos for
+// the hand's later decisions: the steps must give the live figures, and the
+// warmed memos the same figures after a hit as a fresh solver.
+TEST(BlackjackOpenings, AWarmedSolverGivesTheSplitHandsLaterFiguresToTheBit) {
+  const auto stepped = [](Solver& solver, const Decision& d) {
+    solver.prepare(d);
+    while (!solver.step()) {
+    }
+    return solver.result();
+  };
+  const auto expectSame = [](const std::vector<Option>& got, const std::vector<Option>& want,
+                             const char* what) {
+    ASSERT_EQ(got.size(), want.size()) << what;
+    for (std::size_t i = 0; i < got.size(); ++i) {
+      EXPECT_EQ(got[i].move, want[i].move) << what << " #" << i;
+      EXPECT_EQ(got[i].value.ev, want[i].value.ev) << what << " #" << i;
+      EXPECT_EQ(got[i].value.hit, want[i].value.hit) << what << " #" << i;
+    }
+  };
+  struct Round {
+    const char* name;
+    int up, first, second, drawn, hit;
+  };
+  const Round rounds[] = {
+      {"2 2 v 6, hand 1 2 3 then 2", S(6), S(2), H(2), D(3), C(2)},
+      {"A A v 2, hand 1 A 3 then 2", S(2), S(1), H(1), D(3), C(2)},
+  };
+  for (const Round& r : rounds) {
+    Decision opening;
+    opening.up = cardByNumber(r.up);
+    opening.cards = {cardByNumber(r.first), cardByNumber(r.second)};
+    opening.mayDouble = opening.maySplit = true;
+    Decision hand1 = opening;
+    hand1.maySplit = false;
+    hand1.handTurn = 1;
+    hand1.hand1 = {opening.cards[0], cardByNumber(r.drawn)};
+    hand1.hand2 = {opening.cards[1]};
+    Decision afterHit = hand1;
+    afterHit.hand1.push_back(cardByNumber(r.hit));
+    afterHit.mayDouble = false;
+
+    Solver warmed, fresh;
+    warmed.openingTable(false);
+    fresh.openingTable(false);
+    expectSame(stepped(warmed, opening), fresh.options(opening), r.name);
+    expectSame(stepped(warmed, hand1), Solver().options(hand1), r.name);
+    warmed.openingTable(true);
+    expectSame(stepped(warmed, afterHit), Solver().options(afterHit), r.name);
+  }
+}
+
 // The rows as the build compiles them in: an opening with a row out of
 // range, or a move missing, is left to the live analysis, the others kept.
 TEST(BlackjackOpenings, AnOpeningWithABadRowIsLeftOut) {

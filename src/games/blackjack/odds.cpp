@@ -823,6 +823,10 @@ struct Solver::Impl {
   };
   std::vector<Single> singles;
   std::size_t nextSingle = 0;
+  // A split round's ways for hand 1 to end are listed a next card a step
+  // (a low pair has tens of thousands); kValues when none is left.
+  int nextCollect = kValues;
+  std::unordered_set<std::uint64_t> collectSeen;
   void addSingles(Hand& hand) {
     for (int v = 0; v < kValues; ++v) {
       if (deck.at(v) == 0) continue;
@@ -1049,6 +1053,8 @@ void Solver::prepare(const Decision& d) {
   s.startFirst = d.handTurn != 2;
   s.singles.clear();
   s.nextSingle = 0;
+  s.nextCollect = kValues;
+  s.collectSeen.clear();
   if (d.handTurn == 0) {
     s.begin(d.cards, d.up, d.ins);
     // The first step answers from the table.
@@ -1058,21 +1064,7 @@ void Solver::prepare(const Decision& d) {
   }
   if (d.handTurn == 0 && d.maySplit && s.splitting) {
     s.begin(d.cards, d.up, d.ins);
-    if (s.splits.count(s.deckKey(0)) == 0) {
-      s.enterSplit(d);
-      std::unordered_set<std::uint64_t> seen;
-      for (int v = 0; v < kValues; ++v) {
-        if (s.deck.at(v) == 0) continue;
-        s.deck.take(v);
-        const int h1 = withCard(sumOf({d.cards[0]}), v);
-        if (settledOf(h1) == 21) {
-          s.endings.push_back({s.deck, 21, 1});
-        } else {
-          s.collectEndings(h1, true, seen);
-        }
-        s.deck.put(v);
-      }
-    }
+    if (s.splits.count(s.deckKey(0)) == 0) s.nextCollect = 0;
   } else if (d.handTurn == 1) {
     // The first step answers from the table.
     if (s.beginHand1(d) && s.tabledHand1(d)) return;
@@ -1098,6 +1090,24 @@ bool Solver::step() {
       s.later(hand);
     } while (s.nextSingle < s.singles.size() &&
              std::chrono::steady_clock::now() - start < Impl::kStepTime);
+    return false;
+  }
+  if (s.nextCollect < kValues) {
+    s.enterSplit(s.pending);
+    const auto start = std::chrono::steady_clock::now();
+    do {
+      const int v = s.nextCollect++;
+      if (s.deck.at(v) == 0) continue;
+      s.deck.take(v);
+      const int h1 = withCard(sumOf({s.pending.cards[0]}), v);
+      if (settledOf(h1) == 21) {
+        s.endings.push_back({s.deck, 21, 1});
+      } else {
+        s.collectEndings(h1, true, s.collectSeen);
+      }
+      s.deck.put(v);
+    } while (s.nextCollect < kValues && std::chrono::steady_clock::now() - start < Impl::kStepTime);
+    s.round = nullptr;
     return false;
   }
   if (s.nextPiece < s.pieces.size() || s.nextEnding < s.endings.size()) {

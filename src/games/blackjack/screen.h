@@ -106,6 +106,8 @@ class BlackjackScreen final : public app::GameScreen {
   // At the deal's tap: the opening decision its cards will bring.
   void coachDeal();
   void startCoach(const Decision& decision);
+  void warmCoach(const Decision& decision);
+  void startWarmUp(const Decision& decision);
   void showCoach(const std::vector<Option>& options);
   void stopCoachWork();
   // The round is over: the next one's deck owes nothing to this one's.
@@ -120,8 +122,9 @@ class BlackjackScreen final : public app::GameScreen {
   bool notSavedOpen_ = false;
   std::shared_ptr<Solver> coachSolver_ = std::make_shared<Solver>();
   engine::BackgroundWork coachWork_;
-  std::vector<int> coachAsked_;       // the decision the coach's work is for
-  std::vector<Option> coachOptions_;  // its answer, once worked out
+  engine::BackgroundWork coachWarmUp_;  // what a split hand's next decisions need
+  std::vector<int> coachAsked_;         // the decision the coach's work is for
+  std::vector<Option> coachOptions_;    // its answer, once worked out
 };
 
 // The scene factories, for the registry.

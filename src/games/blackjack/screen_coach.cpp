@@ -3,7 +3,10 @@
 // the buttons lists the moves with their values, best first. The free
 // insurance is simply taken. The opening decision is known at the deal's
 // tap: it is worked out while the cards slide in and shown once they are
-// down.
+// down. A pair's opening and a split hand's first decision come from the
+// build's table; while the player looks at them, the coach works them out
+// all the same, so that the split hands' later decisions find most of
+// their work done.
 #include <memory>
 
 #include "app/coach.h"
@@ -90,11 +93,13 @@ void BlackjackScreen::syncCoach() {
     startCoach(*decision);
   } else if (!r_.coach->visible && !coachOptions_.empty()) {
     showCoach(coachOptions_);  // worked out while the deal's cards slid in
+    warmCoach(*decision);
   }
 }
 
 void BlackjackScreen::stopCoachWork() {
   coachWork_.cancel();
+  coachWarmUp_.cancel();
   coachAsked_.clear();
   coachOptions_.clear();
 }
@@ -110,6 +115,7 @@ void BlackjackScreen::startCoach(const Decision& decision) {
       scope(),
       [job] {
         if (!job->prepared) {
+          job->solver->openingTable(true);
           job->solver->prepare(job->decision);
           job->prepared = true;
           return false;
@@ -121,8 +127,44 @@ void BlackjackScreen::startCoach(const Decision& decision) {
       [this, job] {
         coachOptions_ = job->options;
         // Before the deal's cards are down the table has no decision yet.
-        if (decisionAt(*table_)) showCoach(coachOptions_);
+        if (decisionAt(*table_)) {
+          showCoach(coachOptions_);
+          warmCoach(job->decision);
+        }
       });
+}
+
+void BlackjackScreen::warmCoach(const Decision& decision) {
+  const bool tabled = (decision.handTurn == 0 && decision.maySplit) ||
+                      (decision.handTurn == 1 && decision.hand1.size() == 2);
+  if (!tabled) return;
+  // Once the last card has come to rest: its first step lays out the split
+  // round's memos, which in the browser holds up a frame, and no moving
+  // frame should wait for that.
+  scope().after(2 * kSlideMs, [this, decision] {
+    if (signature(decision) != coachAsked_ || coachWarmUp_.pending()) return;
+    startWarmUp(decision);
+  });
+}
+
+void BlackjackScreen::startWarmUp(const Decision& decision) {
+  auto job = std::make_shared<CoachJob>();
+  job->solver = coachSolver_;
+  job->decision = decision;
+  // Its answer is the table's; only the memos it leaves matter. The next
+  // decision's start cancels it, keeping what it has worked out so far.
+  coachWarmUp_ = rt().worker().start(
+      scope(),
+      [job] {
+        if (!job->prepared) {
+          job->solver->openingTable(false);
+          job->solver->prepare(job->decision);
+          job->prepared = true;
+          return false;
+        }
+        return job->solver->step();
+      },
+      [] {});
 }
 
 void BlackjackScreen::showCoach(const std::vector<Option>& options) {
@@ -134,6 +176,7 @@ void BlackjackScreen::showCoach(const std::vector<Option>& options) {
 void BlackjackScreen::stopCoach() {
   stopCoachWork();
   coachWork_ = {};
+  coachWarmUp_ = {};
   // The next round's deck owes nothing to this one's: a fresh solver, and
   // the old one's memos (a split round's run to a hundred megabytes) go
   // with the last job that holds it.
