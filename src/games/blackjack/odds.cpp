@@ -535,8 +535,14 @@ struct Solver::Impl {
   static constexpr std::size_t kHand2Slots = std::size_t{1} << 20;
   static constexpr std::size_t kDealerSlots = std::size_t{1} << 19;
   struct SplitRound {
-    explicit SplitRound(bool wholeAnalysis)
-        : hand2(kHand2Slots, wholeAnalysis), dealer(kDealerSlots, wholeAnalysis) {}
+    explicit SplitRound(bool wholeAnalysis, bool clearLater = false)
+        : hand2(kHand2Slots, wholeAnalysis, clearLater),
+          dealer(kDealerSlots, wholeAnalysis, clearLater) {}
+    // Clears a piece of the memos (see Memo); whether they are all cleared.
+    bool clearSome() {
+      constexpr std::size_t kSlots = std::size_t{1} << 16;
+      return hand2.clearSome(kSlots) && dealer.clearSome(kSlots);
+    }
     Card second;  // hand 2's first card
     Memo<Value> hand1;
     Memo<Value> hand2;
@@ -738,13 +744,29 @@ struct Solver::Impl {
   std::uint64_t keptDeck = 0;
 
   // The split round whose deck after the deal has the key `dealt`.
-  SplitRound& splitRoundFor(std::uint64_t dealt, const Card& second) {
+  // clearLater: the round may come with its memos still to clear, which the
+  // coach's steps do a piece at a time; otherwise they are cleared now.
+  SplitRound& splitRoundFor(std::uint64_t dealt, const Card& second, bool clearLater = false) {
     if (!kept || keptDeck != dealt || kept->second.number != second.number) {
-      kept = std::make_unique<SplitRound>(wholeAnalysis);
+      kept = std::make_unique<SplitRound>(wholeAnalysis, clearLater);
       kept->second = second;
       keptDeck = dealt;
     }
+    if (!clearLater) {
+      while (!kept->clearSome()) {
+      }
+    }
     return *kept;
+  }
+
+  // The coach's step before a split round's work: clears a piece of the
+  // round's memos; whether they were cleared already.
+  bool splitRoundCleared(const Decision& d) {
+    begin(d.cards, d.up, d.ins);
+    SplitRound& r = splitRoundFor(deckKey(0), d.cards.at(1), true);
+    if (r.hand2.cleared() && r.dealer.cleared()) return true;
+    r.clearSome();
+    return false;
   }
 
   Value split(const Hand& pair) {
@@ -1090,6 +1112,11 @@ bool Solver::step() {
       s.later(hand);
     } while (s.nextSingle < s.singles.size() &&
              std::chrono::steady_clock::now() - start < Impl::kStepTime);
+    return false;
+  }
+  if ((s.nextCollect < kValues || s.nextPiece < s.pieces.size() ||
+       s.nextEnding < s.endings.size()) &&
+      !s.splitRoundCleared(s.pending)) {
     return false;
   }
   if (s.nextCollect < kValues) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -33,8 +35,22 @@ class Memo {
   // Huge: a large table is mapped in huge pages where the system has them,
   // for work on many threads, where touching it page by page stops every
   // thread at each fault; a page's first touch then clears 2 MB at once.
-  explicit Memo(std::size_t slotLimit = 0, bool huge = false) : limit_(slotLimit), huge_(huge) {
-    if (limit_ != 0) allocate(limit_);
+  // Cleared later: a bounded table starts uncleared where the system hands
+  // out no zeroed pages (the browser, whose calloc clears it all at once,
+  // holding up a frame); clearSome() clears it a piece at a time, and it
+  // must be cleared() before any other use.
+  explicit Memo(std::size_t slotLimit = 0, bool huge = false, bool clearLater = false)
+      : limit_(slotLimit), huge_(huge) {
+    if (limit_ != 0) allocate(limit_, clearLater);
+  }
+
+  bool cleared() const { return clearedTo_ == size_; }
+  // Clears up to `slots` more slots; whether the table is now cleared.
+  bool clearSome(std::size_t slots) {
+    const std::size_t n = std::min(slots, size_ - clearedTo_);
+    if (n != 0) std::memset(static_cast<void*>(&slots_[clearedTo_]), 0, n * sizeof(Slot));
+    clearedTo_ += n;
+    return cleared();
   }
 
   // The value stored under key, or nullptr.
@@ -110,7 +126,7 @@ class Memo {
     // Fibonacci hashing: the keys are packed counts with few bits changing.
     return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 20) & mask();
   }
-  void allocate(std::size_t slots) {
+  void allocate(std::size_t slots, bool clearLater = false) {
     void* p = nullptr;
     std::size_t mapped = 0;
 #ifdef MADV_HUGEPAGE
@@ -122,10 +138,19 @@ class Memo {
       mapped = bytes;
     }
 #endif
-    if (p == nullptr) p = std::calloc(slots, sizeof(Slot));
+#ifdef __EMSCRIPTEN__
+    const bool later = clearLater && p == nullptr;
+#else
+    // Elsewhere a large calloc comes from zeroed pages, touched one by one.
+    const bool later = false;
+    (void)clearLater;
+#endif
+    if (p == nullptr)
+      p = later ? std::malloc(slots * sizeof(Slot)) : std::calloc(slots, sizeof(Slot));
     if (p == nullptr) throw std::bad_alloc();
     slots_ = std::unique_ptr<Slot[], Free>(static_cast<Slot*>(p), Free{mapped});
     size_ = slots;
+    clearedTo_ = later ? 0 : slots;
     count_ = 0;
   }
   void grow() {
@@ -141,6 +166,7 @@ class Memo {
   bool huge_;
   std::unique_ptr<Slot[], Free> slots_;
   std::size_t size_ = 0;
+  std::size_t clearedTo_ = 0;
   std::size_t count_ = 0;
 };
 
