@@ -61,6 +61,13 @@ Decision firstSplitDecision(int up, int first, int second) {
   return d;
 }
 
+// Split hand 1 of d after a hit of card 41 (the table no longer answers).
+Decision afterHit(Decision d) {
+  d.hand1.push_back(cardByNumber(41));
+  d.mayDouble = false;
+  return d;
+}
+
 // This thread's processor time: a shared machine's other work stays out of
 // the longest step.
 double threadMs() {
@@ -122,60 +129,48 @@ BENCHMARK(BM_BlackjackCoachSecondSplitHand)->Unit(benchmark::kMillisecond);
 // against a 2, hand 1 holding A, 3 and 2; twos against a 6, hand 1 holding
 // 2, 3 and 2.
 void BM_BlackjackCoachSplitHandAfterHit(benchmark::State& state) {
-  Decision aces = firstSplitDecision(2, 14, 27);
-  aces.hand1.push_back(cardByNumber(41));
-  aces.mayDouble = false;
-  decide(state, aces);
+  decide(state, afterHit(firstSplitDecision(2, 14, 27)));
 }
 BENCHMARK(BM_BlackjackCoachSplitHandAfterHit)->Unit(benchmark::kMillisecond);
 
 void BM_BlackjackCoachTwosSplitHandAfterHit(benchmark::State& state) {
-  Decision twos = firstSplitDecision(6, 15, 28);
-  twos.hand1.push_back(cardByNumber(41));
-  twos.mayDouble = false;
-  decide(state, twos);
+  decide(state, afterHit(firstSplitDecision(6, 15, 28)));
 }
 BENCHMARK(BM_BlackjackCoachTwosSplitHandAfterHit)->Unit(benchmark::kMillisecond);
 
 // The same hit decisions after the coach, while the player looked at the
 // first decision (answered from the table), worked that decision out live:
 // the warm-up's memos hold what the hit needs.
-void warmedThenDecide(benchmark::State& state, const Decision& first, const Decision& next) {
+void workOut(Solver& solver, const Decision& d) {
+  solver.prepare(d);
+  while (!solver.step()) {
+  }
+  benchmark::DoNotOptimize(solver.result());
+}
+
+void warmedThenDecide(benchmark::State& state, const Decision& first) {
   double longest = 0;
   for (auto _ : state) {
     state.PauseTiming();
     Solver solver;
     solver.openingTable(false);
-    solver.prepare(first);
-    while (!solver.step()) {
-    }
+    workOut(solver, first);
     solver.openingTable(true);
     state.ResumeTiming();
     const double start = threadMs();
-    solver.prepare(next);
-    while (!solver.step()) {
-    }
-    benchmark::DoNotOptimize(solver.result());
+    workOut(solver, afterHit(first));
     longest = std::max(longest, threadMs() - start);
   }
   state.counters["worst_cpu_ms"] = longest;
 }
 
 void BM_BlackjackCoachSplitHandAfterHitWarmed(benchmark::State& state) {
-  const Decision first = firstSplitDecision(2, 14, 27);
-  Decision aces = first;
-  aces.hand1.push_back(cardByNumber(41));
-  aces.mayDouble = false;
-  warmedThenDecide(state, first, aces);
+  warmedThenDecide(state, firstSplitDecision(2, 14, 27));
 }
 BENCHMARK(BM_BlackjackCoachSplitHandAfterHitWarmed)->Unit(benchmark::kMillisecond);
 
 void BM_BlackjackCoachTwosSplitHandAfterHitWarmed(benchmark::State& state) {
-  const Decision first = firstSplitDecision(6, 15, 28);
-  Decision twos = first;
-  twos.hand1.push_back(cardByNumber(41));
-  twos.mayDouble = false;
-  warmedThenDecide(state, first, twos);
+  warmedThenDecide(state, firstSplitDecision(6, 15, 28));
 }
 BENCHMARK(BM_BlackjackCoachTwosSplitHandAfterHitWarmed)->Unit(benchmark::kMillisecond);
 
@@ -259,10 +254,7 @@ void BM_BlackjackCoachEverySplitHandAfterHit(benchmark::State& state) {
       const int first = pair == 10 ? 26 : 13 + pair;
       const int second = pair == 10 ? 39 : 26 + pair;
       for (int up = 1; up <= 10; ++up) {
-        Decision d = firstSplitDecision(up, first, second);
-        d.hand1.push_back(cardByNumber(41));
-        d.mayDouble = false;
-        const double ms = decideOnce(d, longest);
+        const double ms = decideOnce(afterHit(firstSplitDecision(up, first, second)), longest);
         total += ms;
         if (ms > slowest) slowest = ms, slowPair = pair, slowUp = up;
       }

@@ -103,14 +103,13 @@ async function playCase(c, hand, coach = true) {
     await c.cmd('set coach false');
     await c.cmd('tapname deal');
     await c.advance(1500);
+    await c.cmd('set coach ' + coach);
     if (hand.hit) {
       // On virtual time the coach's work is done by the next frame: a player
       // who looked at the split hand for a while.
-      await c.cmd('set coach ' + coach);
       await c.cmd('tapname split');
       await c.advance(1500);
     }
-    await c.cmd('set coach ' + coach);
     await c.cmd('clock real');
     run = await timeTap(c.page, hand.hit ? 'splitHit' : 'split', coach && isAdvice, timing);
   }

@@ -538,6 +538,7 @@ struct Solver::Impl {
     explicit SplitRound(bool wholeAnalysis, bool clearLater = false)
         : hand2(kHand2Slots, wholeAnalysis, clearLater),
           dealer(kDealerSlots, wholeAnalysis, clearLater) {}
+    bool cleared() const { return hand2.cleared() && dealer.cleared(); }
     // Clears a piece of the memos (see Memo); whether they are all cleared.
     bool clearSome() {
       constexpr std::size_t kSlots = std::size_t{1} << 16;
@@ -764,7 +765,7 @@ struct Solver::Impl {
   bool splitRoundCleared(const Decision& d) {
     begin(d.cards, d.up, d.ins);
     SplitRound& r = splitRoundFor(deckKey(0), d.cards.at(1), true);
-    if (r.hand2.cleared() && r.dealer.cleared()) return true;
+    if (r.cleared()) return true;
     r.clearSome();
     return false;
   }

@@ -39,8 +39,21 @@ std::vector<int> signature(const Decision& d) {
 struct CoachJob {
   std::shared_ptr<Solver> solver;
   Decision decision;
+  bool live = false;  // past the build's table: a warm-up
   bool prepared = false;
   std::vector<Option> options;
+
+  bool step() {
+    if (!prepared) {
+      solver->openingTable(!live);
+      solver->prepare(decision);
+      prepared = true;
+      return false;
+    }
+    if (!solver->step()) return false;
+    options = solver->result();
+    return true;
+  }
 };
 
 }  // namespace
@@ -112,18 +125,7 @@ void BlackjackScreen::startCoach(const Decision& decision) {
   job->solver = coachSolver_;
   job->decision = decision;
   coachWork_ = rt().worker().start(
-      scope(),
-      [job] {
-        if (!job->prepared) {
-          job->solver->openingTable(true);
-          job->solver->prepare(job->decision);
-          job->prepared = true;
-          return false;
-        }
-        if (!job->solver->step()) return false;
-        job->options = job->solver->result();
-        return true;
-      },
+      scope(), [job] { return job->step(); },
       [this, job] {
         coachOptions_ = job->options;
         // Before the deal's cards are down the table has no decision yet.
@@ -138,9 +140,8 @@ void BlackjackScreen::warmCoach(const Decision& decision) {
   const bool tabled = (decision.handTurn == 0 && decision.maySplit) ||
                       (decision.handTurn == 1 && decision.hand1.size() == 2);
   if (!tabled) return;
-  // Once the last card has come to rest: its first step lays out the split
-  // round's memos, which in the browser holds up a frame, and no moving
-  // frame should wait for that.
+  // Once the last card has come to rest: the work is long, and the frames
+  // of the cards' slide should not share their time with it.
   scope().after(2 * kSlideMs, [this, decision] {
     if (signature(decision) != coachAsked_ || coachWarmUp_.pending()) return;
     startWarmUp(decision);
@@ -151,20 +152,11 @@ void BlackjackScreen::startWarmUp(const Decision& decision) {
   auto job = std::make_shared<CoachJob>();
   job->solver = coachSolver_;
   job->decision = decision;
+  job->live = true;
   // Its answer is the table's; only the memos it leaves matter. The next
   // decision's start cancels it, keeping what it has worked out so far.
   coachWarmUp_ = rt().worker().start(
-      scope(),
-      [job] {
-        if (!job->prepared) {
-          job->solver->openingTable(false);
-          job->solver->prepare(job->decision);
-          job->prepared = true;
-          return false;
-        }
-        return job->solver->step();
-      },
-      [] {});
+      scope(), [job] { return job->step(); }, [] {});
 }
 
 void BlackjackScreen::showCoach(const std::vector<Option>& options) {
